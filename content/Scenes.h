@@ -1,0 +1,13 @@
+#pragma once
+
+namespace ch {
+
+class World;
+
+/// The name of the scene a run starts in.
+inline constexpr const char* kStartupScene = "Startup";
+
+/// Registers every scene builder of the game with the world and fills its template library.
+void registerContent(World& world);
+
+}  // namespace ch

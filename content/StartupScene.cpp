@@ -1,0 +1,21 @@
+#include "content/StartupScene.h"
+
+#include "platform/core/World.h"
+
+namespace ch {
+
+void buildStartupScene(World& world) {
+    SceneObject& ground = world.createObject("Ground");
+    ground.transform().setLocalScale({200.0f, 1.0f, 200.0f});
+    ground.transform().setPosition({0.0f, -0.5f, 0.0f});
+
+    SceneObject& light = world.createObject("Sun");
+    light.transform().setRotation(Quaternion::Euler(50.0f, -30.0f, 0.0f));
+
+    SceneObject& camera = world.createObject("MainCamera");
+    camera.setTag("MainCamera");
+    camera.transform().setPosition({0.0f, 3.0f, -8.0f});
+    camera.transform().lookAt({0.0f, 1.0f, 0.0f});
+}
+
+}  // namespace ch

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+namespace ch {
+
+class SceneObject;
+class Transform;
+class World;
+class Collider;
+struct Collision;
+struct CharacterHit;
+
+/// Declares the class name (used by look-ups by name) and the copy used when an object is spawned.
+/// Put it at the top of every concrete component class.
+#define CH_COMPONENT(Class)                                                                    \
+public:                                                                                        \
+    static constexpr const char* kClassName = #Class;                                          \
+    const char* className() const override { return kClassName; }                             \
+    std::unique_ptr<::ch::Component> clone() const override { return std::make_unique<Class>(*this); } \
+                                                                                               \
+private:
+
+/// A behaviour attached to a scene object. The engine calls its steps; a component that is switched
+/// off, or whose object is inactive, runs none of them but keeps its fields readable and writable.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& original);
+    ~Component() override;
+
+    virtual const char* className() const = 0;
+    virtual std::unique_ptr<Component> clone() const = 0;
+    /// Order within each step (lower first, then creation order).
+    virtual int executionOrder() const { return 0; }
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    /// Switch-on / switch-off run at once when this changes the component's running state.
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    bool removed() const { return removed_; }
+
+    // Engine-called steps.
+    virtual void onCreate() {}
+    virtual void onSwitchOn() {}
+    virtual void onStart() {}
+    virtual void onFrame() {}
+    virtual void onPhysicsStep() {}
+    virtual void onLateFrame() {}
+    virtual void onSwitchOff() {}
+    virtual void onRemove() {}
+    virtual void onTriggerEnter(Collider&) {}
+    virtual void onTriggerStay(Collider&) {}
+    virtual void onTriggerLeave(Collider&) {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionLeave(const Collision&) {}
+    virtual void onCharacterHit(const CharacterHit&) {}
+    /// An animation event naming a method; returns whether this class has a method of that name.
+    virtual bool onAnimationEvent(std::string_view method) {
+        (void)method;
+        return false;
+    }
+    /// Engine-internal step 6 of the frame, for components that animate (see `kAnimates`).
+    virtual void onAnimate(float deltaTime) { (void)deltaTime; }
+
+    // Routines.
+    RoutineId startRoutine(Routine routine);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+    size_t runningRoutines() const { return routines_.size(); }
+
+    /// Engine flags a component class sets in its constructor.
+    enum EngineFlag : uint32_t { kAnimates = 1u << 0 };
+    uint32_t engineFlags() const { return engineFlags_; }
+
+protected:
+    void setEngineFlags(uint32_t flags) { engineFlags_ = flags; }
+
+private:
+    friend class World;
+    friend class SceneObject;
+    struct RoutineSlot {
+        RoutineId id = 0;
+        Routine::Handle handle;
+        bool running = false;
+        bool stopRequested = false;
+    };
+    void resumeRoutines(Routine::Wait kind);
+    void destroyRoutine(size_t index);
+    size_t findRoutine(RoutineId id) const;
+
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;     // creation step has run
+    bool started_ = false;     // start step has run
+    bool switchedOn_ = false;  // switch-on ran without a matching switch-off
+    bool removed_ = false;     // removal requested or done
+    bool buildQueued_ = false;  // waiting for the open build scope to close
+    int order_ = 0;             // execution order, cached when merged into the step list
+    uint32_t engineFlags_ = 0;
+    uint64_t id_ = 0;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<RoutineSlot> routines_;
+    bool inRoutineOwners_ = false;
+};
+
+}  // namespace ch

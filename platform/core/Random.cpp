@@ -1,0 +1,51 @@
+#include "platform/core/Random.h"
+
+#include <utility>
+
+namespace ch {
+
+namespace {
+uint64_t splitmix(uint64_t& x) {
+    uint64_t z = (x += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+}  // namespace
+
+void Random::setSeed(uint64_t seed) {
+    seed_ = seed;
+    uint64_t x = seed;
+    for (auto& s : s_) s = splitmix(x);
+}
+
+uint64_t Random::nextU64() {
+    // xoshiro256**
+    uint64_t result = rotl(s_[1] * 5, 7) * 9;
+    uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = rotl(s_[3], 45);
+    return result;
+}
+
+int Random::range(int a, int b) {
+    if (a > b) std::swap(a, b);
+    uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
+    // Rejection keeps every value equally likely.
+    uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+    uint64_t r;
+    do r = nextU64();
+    while (r >= limit);
+    return static_cast<int>(a + static_cast<int64_t>(r % span));
+}
+
+float Random::value() { return static_cast<float>(nextU64() >> 40) / static_cast<float>((1u << 24) - 1); }
+
+float Random::range(float a, float b) { return a + (b - a) * value(); }
+
+}  // namespace ch
