@@ -57,7 +57,8 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             const char* v = value("--seconds");
             if (!v) return false;
             if (!parseDouble(v, out.seconds) || out.seconds < 0.0 || out.seconds > 1e7) {
-                error = "--seconds takes a number of seconds from 0 to 10000000, not '" + std::string(v) + "'";
+                error =
+                    "--seconds takes a number of seconds from 0 to 10000000, not '" + std::string(v) + "'";
                 return false;
             }
         } else if (a == "--dt") {
@@ -66,7 +67,8 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             double dt = 0.0;
             // The jump logic counts frames and assumes frames of 1/60 s or longer.
             if (!parseDouble(v, dt) || dt < 1.0 / 60.0 - 1e-9 || dt > 0.333) {
-                error = "--dt takes a frame time from 0.016667 (1/60) to 0.333 seconds, not '" + std::string(v) + "'";
+                error = "--dt takes a frame time from 0.016667 (1/60) to 0.333 seconds, not '" +
+                        std::string(v) + "'";
                 return false;
             }
             out.dt = static_cast<float>(dt);

@@ -13,7 +13,7 @@ struct AppOptions {
     std::string savePath;  // empty: the user's data folder
     std::string scene;     // empty: the start-up scene
     bool help = false;
-    bool quiet = false;    // summary only
+    bool quiet = false;  // summary only
 };
 
 /// Parses argv; on a bad option returns false and puts a one-line reason in `error`.

@@ -32,21 +32,24 @@ uint64_t RunReport::stateHash() const {
         mix(h, &active, sizeof active);
         Vector3 p = o->transform().position();
         Quaternion q = o->transform().rotation();
-        for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) mixFloat(h, f);
+        for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w})
+            mixFloat(h, f);
     }
     return h;
 }
 
 std::string RunReport::statusLine() const {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "t=%7.2fs scene=%s objects=%zu physics-steps=%" PRIu64, world_.unscaledTime(),
-                  world_.sceneName().c_str(), world_.objectCount(), world_.physicsStepCount());
+    std::snprintf(buf, sizeof buf, "t=%7.2fs scene=%s objects=%zu physics-steps=%" PRIu64,
+                  world_.unscaledTime(), world_.sceneName().c_str(), world_.objectCount(),
+                  world_.physicsStepCount());
     return buf;
 }
 
 std::string RunReport::summary() const {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "summary: simulated=%.2fs frames=%" PRIu64 " physics-steps=%" PRIu64
+    std::snprintf(buf, sizeof buf,
+                  "summary: simulated=%.2fs frames=%" PRIu64 " physics-steps=%" PRIu64
                   " objects=%zu scene=%s state-hash=%016" PRIx64,
                   world_.unscaledTime(), world_.frameCount(), world_.physicsStepCount(), world_.objectCount(),
                   world_.sceneName().c_str(), stateHash());

@@ -5,6 +5,8 @@
 
 namespace ch {
 
-void registerContent(World& world) { world.registerScene(kStartupScene, buildStartupScene); }
+void registerContent(World& world) {
+    world.registerScene(kStartupScene, buildStartupScene);
+}
 
 }  // namespace ch

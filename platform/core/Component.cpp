@@ -6,9 +6,15 @@
 namespace ch {
 
 namespace detail {
-double worldTime(const World& w) { return w.time_; }
-uint64_t worldFrameCount(const World& w) { return w.frameCount(); }
-uint64_t worldPhysicsStepCount(const World& w) { return w.physicsStepCount(); }
+double worldTime(const World& w) {
+    return w.time_;
+}
+uint64_t worldFrameCount(const World& w) {
+    return w.frameCount();
+}
+uint64_t worldPhysicsStepCount(const World& w) {
+    return w.physicsStepCount();
+}
 }  // namespace detail
 
 Component::Component(const Component& original)
@@ -20,9 +26,13 @@ Component::~Component() {
     routines_.clear();
 }
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -82,7 +92,8 @@ void Component::resumeRoutines(Routine::Wait kind) {
     // Routines started while others resume wait for the next pass.
     std::vector<RoutineId> ids;
     ids.reserve(routines_.size());
-    for (const auto& slot : routines_) ids.push_back(slot.id);
+    for (const auto& slot : routines_)
+        ids.push_back(slot.id);
     for (RoutineId id : ids) {
         size_t i = findRoutine(id);
         if (i == routines_.size()) continue;

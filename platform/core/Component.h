@@ -19,18 +19,21 @@ struct CharacterHit;
 
 /// Declares the class name (used by look-ups by name) and the copy used when an object is spawned.
 /// Put it at the top of every concrete component class.
-#define CH_COMPONENT(Class)                                                                    \
-public:                                                                                        \
-    static constexpr const char* kClassName = #Class;                                          \
-    const char* className() const override { return kClassName; }                             \
-    std::unique_ptr<::ch::Component> clone() const override { return std::make_unique<Class>(*this); } \
-                                                                                               \
-private:
+#define CH_COMPONENT(Class)                                   \
+  public:                                                     \
+    const char* className() const override {                  \
+        return #Class;                                        \
+    }                                                         \
+    std::unique_ptr<::ch::Component> clone() const override { \
+        return std::make_unique<Class>(*this);                \
+    }                                                         \
+                                                              \
+  private:
 
 /// A behaviour attached to a scene object. The engine calls its steps; a component that is switched
 /// off, or whose object is inactive, runs none of them but keeps its fields readable and writable.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& original);
     ~Component() override;
@@ -84,10 +87,10 @@ public:
     enum EngineFlag : uint32_t { kAnimates = 1u << 0 };
     uint32_t engineFlags() const { return engineFlags_; }
 
-protected:
+  protected:
     void setEngineFlags(uint32_t flags) { engineFlags_ = flags; }
 
-private:
+  private:
     friend class World;
     friend class SceneObject;
     struct RoutineSlot {
@@ -102,10 +105,10 @@ private:
 
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;     // creation step has run
-    bool started_ = false;     // start step has run
-    bool switchedOn_ = false;  // switch-on ran without a matching switch-off
-    bool removed_ = false;     // removal requested or done
+    bool created_ = false;      // creation step has run
+    bool started_ = false;      // start step has run
+    bool switchedOn_ = false;   // switch-on ran without a matching switch-off
+    bool removed_ = false;      // removal requested or done
     bool buildQueued_ = false;  // waiting for the open build scope to close
     int order_ = 0;             // execution order, cached when merged into the step list
     uint32_t engineFlags_ = 0;

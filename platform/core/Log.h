@@ -8,7 +8,7 @@ namespace ch {
 
 /// The world's log. Every line is kept (tests read them back); with echo on it is also printed to stderr.
 class Log {
-public:
+  public:
     void line(std::string text) {
         if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
         if (lines_.size() >= kMaxKept) lines_.erase(lines_.begin(), lines_.begin() + kMaxKept / 2);
@@ -23,7 +23,7 @@ public:
     void clear() { lines_.clear(); }
     void setEcho(bool on) { echo_ = on; }
 
-private:
+  private:
     // A long headless run must not grow without bound: keep the newer half once full.
     static constexpr size_t kMaxKept = 100000;
     std::vector<std::string> lines_;

@@ -6,9 +6,13 @@ namespace {
 thread_local CloneContext* g_activeClone = nullptr;
 }
 
-CloneContext::CloneContext() : previous_(g_activeClone) { g_activeClone = this; }
+CloneContext::CloneContext() : previous_(g_activeClone) {
+    g_activeClone = this;
+}
 
-CloneContext::~CloneContext() { g_activeClone = previous_; }
+CloneContext::~CloneContext() {
+    g_activeClone = previous_;
+}
 
 std::shared_ptr<ObjectLife> CloneContext::reserve(const std::shared_ptr<ObjectLife>& original) {
     auto& slot = map_[original.get()];
@@ -16,7 +20,9 @@ std::shared_ptr<ObjectLife> CloneContext::reserve(const std::shared_ptr<ObjectLi
     return slot;
 }
 
-CloneContext* CloneContext::active() { return g_activeClone; }
+CloneContext* CloneContext::active() {
+    return g_activeClone;
+}
 
 std::shared_ptr<ObjectLife> CloneContext::remap(const std::shared_ptr<ObjectLife>& original) {
     if (!g_activeClone || !original) return original;

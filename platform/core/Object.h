@@ -16,7 +16,7 @@ struct ObjectLife {
 /// While a copy of an object tree is made, maps the life of every original to the life of its copy so
 /// that references pointing inside the original end up pointing inside the copy.
 class CloneContext {
-public:
+  public:
     CloneContext();
     ~CloneContext();
     CloneContext(const CloneContext&) = delete;
@@ -28,14 +28,14 @@ public:
     /// The copy's life when `original` is part of the tree being copied, else `original` itself.
     static std::shared_ptr<ObjectLife> remap(const std::shared_ptr<ObjectLife>& original);
 
-private:
+  private:
     std::unordered_map<const ObjectLife*, std::shared_ptr<ObjectLife>> map_;
     CloneContext* previous_ = nullptr;
 };
 
 /// Base of scene objects and components: gives them a life record that references can watch.
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<ObjectLife>()) { life_->ptr = this; }
     /// A copy takes the life reserved for it by an active clone, or a fresh one.
     Object(const Object& original);
@@ -46,7 +46,7 @@ public:
 
     const std::shared_ptr<ObjectLife>& life() const { return life_; }
 
-protected:
+  protected:
     /// Takes a life reserved in advance (objects made by a clone).
     explicit Object(std::shared_ptr<ObjectLife> life) : life_(std::move(life)) {
         if (!life_) life_ = std::make_shared<ObjectLife>();
@@ -57,7 +57,7 @@ protected:
         if (life_) life_->ptr = nullptr;
     }
 
-private:
+  private:
     std::shared_ptr<ObjectLife> life_;
 };
 

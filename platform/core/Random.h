@@ -7,7 +7,7 @@ namespace ch {
 /// Seedable generator, one per world, so a run with the same seed is the same run.
 /// Its own integer and float mapping keeps sequences identical across standard libraries.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { setSeed(seed); }
     void setSeed(uint64_t seed);
     uint64_t seed() const { return seed_; }
@@ -21,7 +21,7 @@ public:
     float value();
     bool chance(float probability) { return value() < probability; }
 
-private:
+  private:
     uint64_t seed_ = 1;
     uint64_t s_[4] = {};
 };

@@ -13,7 +13,7 @@ namespace ch {
 /// redirected into the clone when they point inside the original tree.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : life_(target ? target->life() : nullptr) {}
@@ -59,7 +59,7 @@ public:
 
     const std::shared_ptr<ObjectLife>& life() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<ObjectLife> life_;
 };
 

@@ -17,7 +17,7 @@ class World;
 /// It runs at once up to its first wait. Waits are resumed by the world: scaled seconds and next frame
 /// in step 5 of the frame, next physics step right after that step's contact callbacks.
 class Routine {
-public:
+  public:
     enum class Wait { None, Seconds, Frame, PhysicsStep };
 
     struct promise_type {
@@ -26,7 +26,9 @@ public:
         double resumeAt = 0.0;    // scaled world time
         uint64_t afterCount = 0;  // frame or physics step count it waits past
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -53,7 +55,7 @@ public:
     Handle release() { return std::exchange(handle_, {}); }
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -99,8 +101,14 @@ struct WaitNextPhysicsStep {
 };
 
 /// Waits this many seconds of scaled time (it does not advance while the time scale is 0).
-inline WaitSeconds seconds(float s) { return WaitSeconds{s}; }
-inline WaitNextFrame nextFrame() { return {}; }
-inline WaitNextPhysicsStep nextPhysicsStep() { return {}; }
+inline WaitSeconds seconds(float s) {
+    return WaitSeconds{s};
+}
+inline WaitNextFrame nextFrame() {
+    return {};
+}
+inline WaitNextPhysicsStep nextPhysicsStep() {
+    return {};
+}
 
 }  // namespace ch

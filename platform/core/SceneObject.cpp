@@ -65,7 +65,9 @@ void SceneObject::removeComponent(Component& component) {
     world_.remove(component);
 }
 
-bool SceneObject::componentGone(const Component& c) { return c.removed(); }
+bool SceneObject::componentGone(const Component& c) {
+    return c.removed();
+}
 
 Component* SceneObject::getComponentByName(std::string_view className) const {
     for (const auto& c : components_)

@@ -19,9 +19,8 @@ class World;
 /// An object of the scene (or a template outside it): name, tag, layer, active flag, transform and
 /// components. Owned by its world; other code holds it through `Ref<SceneObject>`.
 class SceneObject final : public Object {
-public:
-    SceneObject(World& world, std::string name, bool isTemplate,
-                std::shared_ptr<ObjectLife> life = nullptr);
+  public:
+    SceneObject(World& world, std::string name, bool isTemplate, std::shared_ptr<ObjectLife> life = nullptr);
     ~SceneObject() override;
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -121,13 +120,14 @@ public:
     void addPhysicsUser(int delta) { physicsUsers_ += delta; }
     int physicsUsers() const { return physicsUsers_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_ && !isTemplate_) return;
-        for (T* t : getComponents<T>()) out.push_back(t);
+        for (T* t : getComponents<T>())
+            out.push_back(t);
         for (Transform* child : transform_.children())
             child->object().collectInChildren<T>(out, includeInactive);
     }

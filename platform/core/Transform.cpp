@@ -8,7 +8,9 @@
 namespace ch {
 
 namespace {
-bool finite(Vector3 v) { return v.isFinite(); }
+bool finite(Vector3 v) {
+    return v.isFinite();
+}
 Vector3 safeDivide(Vector3 a, Vector3 b) {
     return {Mathf::SafeDiv(a.x, b.x, a.x), Mathf::SafeDiv(a.y, b.y, a.y), Mathf::SafeDiv(a.z, b.z, a.z)};
 }
@@ -16,7 +18,8 @@ Vector3 safeDivide(Vector3 a, Vector3 b) {
 
 Transform::~Transform() {
     detachFromParent();
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_)
+        c->parent_ = nullptr;
 }
 
 void Transform::detachFromParent() {
@@ -81,7 +84,8 @@ Transform* Transform::findDeep(std::string_view name) const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -199,7 +203,8 @@ void Transform::markDirty() {
         movedFlag_ = true;
         owner_.world().poseChanged(owner_);
     }
-    for (Transform* c : children_) c->markDirty();
+    for (Transform* c : children_)
+        c->markDirty();
 }
 
 void Transform::refresh() const {

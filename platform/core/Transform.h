@@ -16,7 +16,7 @@ enum class Space { World, Self };
 /// Position, rotation and scale of a scene object in its parent's space, with the world pose cached.
 /// Writes of non-finite values are refused (the old value stays), so a NaN never reaches a pose.
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -85,7 +85,7 @@ public:
     /// For the physics: whether the pose changed since the last call, refreshing the cached world pose.
     bool takeMoved();
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     void markDirty();

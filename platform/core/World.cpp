@@ -40,7 +40,9 @@ void World::setStore(std::unique_ptr<KeyValueStore> store) {
     if (store) store_ = std::move(store);
 }
 
-void World::setAdService(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+void World::setAdService(std::unique_ptr<AdService> ads) {
+    ads_ = std::move(ads);
+}
 
 void World::setTimeScale(float scale) {
     if (!std::isfinite(scale) || scale < 0.0f) return;
@@ -126,14 +128,16 @@ void World::mergePending() {
     std::vector<Component*> batch;
     batch.swap(pending_);
     eraseIf(batch, [](Component* c) { return c->removed_; });
-    for (Component* c : batch) c->order_ = c->executionOrder();
+    for (Component* c : batch)
+        c->order_ = c->executionOrder();
     auto less = [](const Component* a, const Component* b) {
         return a->order_ != b->order_ ? a->order_ < b->order_ : a->id_ < b->id_;
     };
     std::stable_sort(batch.begin(), batch.end(), less);
     std::vector<Component*> merged;
     merged.reserve(stepList_.size() + batch.size());
-    std::merge(stepList_.begin(), stepList_.end(), batch.begin(), batch.end(), std::back_inserter(merged), less);
+    std::merge(stepList_.begin(), stepList_.end(), batch.begin(), batch.end(), std::back_inserter(merged),
+               less);
     stepList_.swap(merged);
     for (Component* c : batch) {
         toStart_.push_back(c);
@@ -191,7 +195,8 @@ void World::endBuild() {
     if (--buildDepth_ > 0) return;
     std::vector<Component*> queue;
     queue.swap(buildQueue_);
-    for (Component* c : queue) c->buildQueued_ = false;
+    for (Component* c : queue)
+        c->buildQueued_ = false;
     for (Component* c : queue)
         if (!c->removed_) runCreate(*c);
 }
@@ -306,7 +311,8 @@ void World::reserveLives(const SceneObject& original, CloneContext& ctx) {
     ctx.reserve(original.life());
     for (const auto& c : original.components_)
         if (!c->removed_) ctx.reserve(c->life());
-    for (const Transform* child : original.transform_.children()) reserveLives(child->object(), ctx);
+    for (const Transform* child : original.transform_.children())
+        reserveLives(child->object(), ctx);
 }
 
 SceneObject& World::copyTree(const SceneObject& original, Transform* parent, CloneContext& ctx,
@@ -331,7 +337,8 @@ SceneObject& World::copyTree(const SceneObject& original, Transform* parent, Clo
         created.push_back(copy.get());
         o.attach(std::move(copy));
     }
-    for (const Transform* child : original.transform_.children()) copyTree(child->object(), &o.transform_, ctx, created);
+    for (const Transform* child : original.transform_.children())
+        copyTree(child->object(), &o.transform_, ctx, created);
     return o;
 }
 
@@ -354,7 +361,8 @@ SceneObject& World::spawn(const SceneObject& original, Transform* parent) {
     return *copy;
 }
 
-SceneObject& World::spawn(const SceneObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+SceneObject& World::spawn(const SceneObject& original, Vector3 position, Quaternion rotation,
+                          Transform* parent) {
     BuildScope scope(*this);
     SceneObject& copy = spawn(original, parent);
     copy.transform_.setPositionAndRotation(position, rotation);
@@ -389,7 +397,8 @@ void World::processRemovals() {
     while (!removals_.empty() || !componentRemovals_.empty()) {
         std::vector<Component*> comps;
         comps.swap(componentRemovals_);
-        for (Component* c : comps) c->onRemove();
+        for (Component* c : comps)
+            c->onRemove();
 
         std::vector<SceneObject*> roots;
         roots.swap(removals_);
@@ -422,9 +431,11 @@ void World::processRemovals() {
                     c->removed_ = true;
                     c->onRemove();
                 }
-        for (Component* c : comps) c->expire();
+        for (Component* c : comps)
+            c->expire();
         for (SceneObject* o : doomed) {
-            for (auto& c : o->components_) c->expire();
+            for (auto& c : o->components_)
+                c->expire();
             o->expireObject();
         }
         destroyObjectsAndComponents(doomed, comps);
@@ -451,18 +462,25 @@ void World::destroyObjectsAndComponents(std::vector<SceneObject*>& doomed, std::
             if (it->second.empty()) byName_.erase(it);
         }
         o->transform_.detachFromParent();
-        for (Transform* k : o->transform_.children_) k->parent_ = nullptr;
+        for (Transform* k : o->transform_.children_)
+            k->parent_ = nullptr;
         o->transform_.children_.clear();
     }
-    eraseIf(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->removalPending_ && o->life()->ptr == nullptr; });
+    eraseIf(objects_, [](const std::unique_ptr<SceneObject>& o) {
+        return o->removalPending_ && o->life()->ptr == nullptr;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Scenes
 
-void World::registerScene(std::string name, SceneBuilder builder) { scenes_[std::move(name)] = std::move(builder); }
+void World::registerScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
 
-bool World::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::hasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
 
 void World::loadScene(std::string name) {
     pendingScene_ = std::move(name);

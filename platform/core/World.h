@@ -33,7 +33,7 @@ using SceneBuilder = std::function<void(World&)>;
 ///  contact callbacks, routines waiting for the step), 4. frame steps, 5. routines, 6. animation,
 ///  7. late steps, 8. deferred removals and at most one scene load.
 class World {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaxDeltaTime = 0.333f;
 
@@ -89,7 +89,8 @@ public:
         std::vector<T*> out;
         for (const auto& o : objects_)
             if (o->activeInHierarchy() && !o->removalPending())
-                for (T* t : o->getComponents<T>()) out.push_back(t);
+                for (T* t : o->getComponents<T>())
+                    out.push_back(t);
         return out;
     }
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
@@ -98,13 +99,13 @@ public:
     /// While a build scope is open, creation and switch-on steps wait until it closes, so that a whole
     /// scene (or spawned tree) is in place, with its field values set, before any of it runs.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
         ~BuildScope() { world_.endBuild(); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -137,7 +138,7 @@ public:
     /// Counts transform writes refused because they were not finite (should stay 0).
     uint64_t refusedPoseWrites() const { return refusedPoseWrites_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class Transform;
@@ -185,8 +186,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> templates_;
     std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
-    std::vector<Component*> stepList_;   // sorted by execution order, then creation
-    std::vector<Component*> pending_;    // attached since the last merge
+    std::vector<Component*> stepList_;  // sorted by execution order, then creation
+    std::vector<Component*> pending_;   // attached since the last merge
     std::vector<Component*> toStart_;
     std::vector<Component*> animated_;
     std::vector<Component*> routineOwners_;

@@ -14,7 +14,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
                        {2 * (xz - wy), 2 * (yz + wx), 1 - 2 * (xx + yy)}};
     float sc[3] = {s.x, s.y, s.z};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) out.m[i][j] = rot[i][j] * sc[j];
+        for (int j = 0; j < 3; ++j)
+            out.m[i][j] = rot[i][j] * sc[j];
     out.m[0][3] = t.x;
     out.m[1][3] = t.y;
     out.m[2][3] = t.z;
@@ -51,7 +52,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             float s = 0.0f;
-            for (int k = 0; k < 4; ++k) s += m[i][k] * o.m[k][j];
+            for (int k = 0; k < 4; ++k)
+                s += m[i][k] * o.m[k][j];
             r.m[i][j] = s;
         }
     return r;
@@ -104,18 +106,22 @@ Matrix4x4 Matrix4x4::inverse() const {
             if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
         if (std::fabs(a[pivot][col]) < 1e-20f) return identity();
         if (pivot != col)
-            for (int j = 0; j < 8; ++j) std::swap(a[col][j], a[pivot][j]);
+            for (int j = 0; j < 8; ++j)
+                std::swap(a[col][j], a[pivot][j]);
         float inv = 1.0f / a[col][col];
-        for (int j = 0; j < 8; ++j) a[col][j] *= inv;
+        for (int j = 0; j < 8; ++j)
+            a[col][j] *= inv;
         for (int r = 0; r < 4; ++r) {
             if (r == col) continue;
             float f = a[r][col];
-            for (int j = 0; j < 8; ++j) a[r][j] -= f * a[col][j];
+            for (int j = 0; j < 8; ++j)
+                a[r][j] -= f * a[col][j];
         }
     }
     Matrix4x4 r;
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) r.m[i][j] = a[i][j + 4];
+        for (int j = 0; j < 4; ++j)
+            r.m[i][j] = a[i][j + 4];
     return r;
 }
 

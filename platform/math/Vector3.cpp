@@ -4,8 +4,8 @@
 
 namespace ch {
 
-Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
-                            float maxSpeed) {
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float deltaTime, float maxSpeed) {
     smoothTime = std::fmax(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -43,7 +43,8 @@ Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
     return (q * na) * len;
 }
 
-Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                               float maxMagnitudeDelta) {
     float mc = current.magnitude(), mt = target.magnitude();
     if (mc < 1e-6f || mt < 1e-6f) return MoveTowards(current, target, maxMagnitudeDelta);
     Vector3 nc = current / mc, nt = target / mt;
@@ -52,7 +53,8 @@ Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadians
     if (theta < 1e-6f) return nt * len;
     float step = std::fmin(theta, maxRadiansDelta);
     Vector3 axis = Cross(nc, nt);
-    if (axis.sqrMagnitude() < 1e-12f) axis = Cross(nc, std::fabs(nc.y) < 0.99f ? Vector3::up() : Vector3::right());
+    if (axis.sqrMagnitude() < 1e-12f)
+        axis = Cross(nc, std::fabs(nc.y) < 0.99f ? Vector3::up() : Vector3::right());
     return (Quaternion::AngleAxis(step * Mathf::Rad2Deg, axis) * nc) * len;
 }
 
@@ -60,7 +62,8 @@ void Vector3::OrthoNormalize(Vector3& normal, Vector3& tangent) {
     normal = normal.normalized();
     if (normal.sqrMagnitude() == 0.0f) normal = Vector3::up();
     tangent = ProjectOnPlane(tangent, normal).normalized();
-    if (tangent.sqrMagnitude() == 0.0f) tangent = Cross(normal, std::fabs(normal.y) < 0.99f ? up() : right()).normalized();
+    if (tangent.sqrMagnitude() == 0.0f)
+        tangent = Cross(normal, std::fabs(normal.y) < 0.99f ? up() : right()).normalized();
 }
 
 }  // namespace ch

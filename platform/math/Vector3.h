@@ -28,9 +28,24 @@ struct Vector3 {
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     /// Division by zero gives zero rather than infinities.
     Vector3 operator/(float s) const { return s != 0.0f ? Vector3{x / s, y / s, z / s} : Vector3{}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     Vector3& operator/=(float s) { return *this = *this / s; }
     /// Positions are equal when their squared distance is below 1e-10.
     bool operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
@@ -97,10 +112,13 @@ struct Vector3 {
                               float deltaTime, float maxSpeed = Mathf::Infinity);
     /// Spherical interpolation of directions, interpolating the length too.
     static Vector3 Slerp(Vector3 a, Vector3 b, float t);
-    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta,
+                                 float maxMagnitudeDelta);
     static void OrthoNormalize(Vector3& normal, Vector3& tangent);
 };
 
-inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 }  // namespace ch

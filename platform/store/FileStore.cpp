@@ -205,6 +205,7 @@ std::string folderOf(const std::string& path) {
 
 // The rename publishes the new file whole or not at all.
 int replaceAtomically(const std::string& tmp, const std::string& target, std::string_view bytes, bool sync) {
+    if (target.empty()) return ENOENT;
     int error = writeFile(tmp, bytes, sync);
     if (error == 0 && ::rename(tmp.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {

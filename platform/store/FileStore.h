@@ -17,7 +17,7 @@ namespace ch {
 ///     CITYHERO-SAVE 1
 ///     i 1200 coins
 ///     f 3f400000 music volume
-///     end 2 8c2d3e5f0a1b2c3d
+///     end 2 3f3726cff5a512f7
 ///
 /// An entry is the type (`i` int, `f` float), the value, one space, and the key as the rest of the line.
 /// Putting the key last means it needs no escaping: only newlines could break a line, and keys with control

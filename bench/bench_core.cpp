@@ -1,0 +1,112 @@
+// Cost of the world's frame loop: per component step, and for a hierarchy that is re-parented and moved.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/core/World.h"
+
+using namespace ch;
+
+namespace {
+
+class Empty : public Component {
+    CH_COMPONENT(Empty)
+};
+
+// The reference: the same number of virtual calls with nothing else around them.
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void step() {}
+};
+
+constexpr int kComponents = 10000;
+// One frame of 1/50 s runs five steps per component: physics, frame, late, plus the world's own checks.
+constexpr int kStepsPerFrame = 3;
+
+void fillEmpty(World& w) {
+    World::BuildScope scope(w);
+    for (int i = 0; i < kComponents / 10; ++i) {
+        SceneObject& o = w.createObject("o");
+        for (int j = 0; j < 10; ++j)
+            o.addComponent<Empty>();
+    }
+}
+
+void BM_FrameOfEmptyComponents(benchmark::State& state) {
+    World w;
+    fillEmpty(w);
+    w.frame(0.02f);
+    for (auto _ : state)
+        w.frame(0.02f);
+    state.counters["ns_per_component_step"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kComponents * kStepsPerFrame,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameOfEmptyComponents)->Unit(benchmark::kMicrosecond);
+
+void BM_ReparentAndMove(benchmark::State& state) {
+    World w;
+    std::vector<SceneObject*> objs;
+    {
+        World::BuildScope scope(w);
+        for (int i = 0; i < 1000; ++i)
+            objs.push_back(&w.createObject("n"));
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (int i = 0; i < 1000; ++i) {
+            Transform* parent =
+                i % 10 == 0 ? nullptr : &objs[static_cast<size_t>((i / 10) * 10)]->transform();
+            if ((frame + i) % 2 == 0) parent = nullptr;
+            objs[static_cast<size_t>(i)]->transform().setParent(parent, true);
+            objs[static_cast<size_t>(i)]->transform().setPosition({static_cast<float>(i), 0.1f * frame, 0});
+        }
+        w.frame(0.02f);
+        benchmark::DoNotOptimize(objs.back()->transform().position());
+    }
+}
+BENCHMARK(BM_ReparentAndMove)->Unit(benchmark::kMicrosecond);
+
+template <class F>
+double nanosPer(F&& f, int repeats, double units) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeats; ++i)
+        f();
+    auto end = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::nano>(end - start).count() / (repeats * units);
+}
+
+void printRatios() {
+    World w;
+    fillEmpty(w);
+    w.frame(0.02f);
+    double ours = nanosPer([&] { w.frame(0.02f); }, 300, double(kComponents) * kStepsPerFrame);
+    std::vector<std::unique_ptr<Plain>> plain;
+    for (int i = 0; i < kComponents; ++i)
+        plain.push_back(std::make_unique<Plain>());
+    double raw = nanosPer(
+        [&] {
+            for (int s = 0; s < kStepsPerFrame; ++s)
+                for (auto& p : plain)
+                    p->step();
+            benchmark::ClobberMemory();
+        },
+        300, double(kComponents) * kStepsPerFrame);
+    std::printf("ns_per_component_step %.2f\n", ours);
+    std::printf("ratio component_step_vs_bare_virtual_call %.2f\n", raw > 0 ? ours / raw : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printRatios();
+    return 0;
+}

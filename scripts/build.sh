@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds one build tree: scripts/build.sh <dir> [cmake options...] [-- targets...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir="$1"; shift
+opts=(); targets=()
+while [ $# -gt 0 ]; do
+    if [ "$1" = "--" ]; then shift; targets=("$@"); break; fi
+    opts+=("$1"); shift
+done
+cmake -S . -B "$dir" -G Ninja -DCITYHERO_WERROR=ON "${opts[@]}" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+ninja -C "$dir" "${targets[@]}"

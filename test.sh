@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds everything and runs every test: once in the normal build and once
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 4)
+mkdir -p build build-asan
+
+echo "== build"
+scripts/build.sh build
+echo "== tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+echo "== cityhero smoke run"
+build/cityhero --seconds 5 --quiet --save build/smoke-save.dat
+
+echo "== build (sanitizers)"
+scripts/build.sh build-asan -DCITYHERO_SANITIZE=ON -DCITYHERO_BENCH=OFF
+echo "== tests (sanitizers)"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== all tests passed"

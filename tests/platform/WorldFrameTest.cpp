@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "support/Recorder.h"
+#include "support/TestWorld.h"
+
+using namespace ch;
+using namespace ch::test;
+
+namespace {
+
+/// Records its routine's progress into the same journal as the steps.
+class RoutineRecorder : public Recorder {
+    CH_COMPONENT(RoutineRecorder)
+  public:
+    void onStart() override {
+        Recorder::onStart();
+        startRoutine(perFrame());
+    }
+    Routine perFrame() {
+        for (;;) {
+            co_await nextFrame();
+            note("routine");
+        }
+    }
+};
+
+std::vector<std::string> framePart(const std::vector<std::string>& j, size_t from) {
+    return {j.begin() + static_cast<long>(from), j.end()};
+}
+
+}  // namespace
+
+TEST(WorldFrame, StepsRunInTheFixedOrder) {
+    TestWorld t;
+    RoutineRecorder* r = nullptr;
+    t.build([&](World& w) { r = &w.createObject("A").addComponent<RoutineRecorder>(); });
+    EXPECT_EQ(*r->journal, (std::vector<std::string>{"r:create", "r:on"}));
+    t.step(1, 0.02f);
+    EXPECT_EQ(framePart(*r->journal, 2),
+              (std::vector<std::string>{"r:start", "r:physics", "r:frame", "r:late"}));
+    size_t mark = r->journal->size();
+    t.step(1, 0.02f);
+    EXPECT_EQ(framePart(*r->journal, mark),
+              (std::vector<std::string>{"r:physics", "r:frame", "r:routine", "r:late"}));
+}
+
+TEST(WorldFrame, PhysicsStepsPerFrame) {
+    struct Case {
+        float dt;
+        std::vector<int> stepsPerFrame;
+    } cases[] = {
+        {0.01f, {0, 1, 0, 1, 0, 1}},        {0.02f, {1, 1, 1, 1, 1, 1}},      {0.05f, {2, 3, 2, 3, 2, 3}},
+        {1.0f / 60.0f, {0, 1, 1, 1, 1, 1}}, {1.0f, {16, 17, 16, 17, 17, 16}},  // capped at 0.333 s of
+                                                                               // simulated time a frame
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dt);
+        TestWorld t;
+        std::vector<int> got;
+        for (size_t i = 0; i < c.stepsPerFrame.size(); ++i) {
+            uint64_t before = t->physicsStepCount();
+            t.step(1, c.dt);
+            got.push_back(static_cast<int>(t->physicsStepCount() - before));
+        }
+        EXPECT_EQ(got, c.stepsPerFrame);
+    }
+}
+
+TEST(WorldFrame, TimeScaleZeroRunsNoPhysicsAndFixedDeltaInsidePhysics) {
+    TestWorld t;
+    struct Probe : Component {
+        CH_COMPONENT(Probe)
+      public:
+        float physicsDt = -1, frameDt = -1;
+        void onPhysicsStep() override { physicsDt = world().deltaTime(); }
+        void onFrame() override { frameDt = world().deltaTime(); }
+    };
+    Probe* p = nullptr;
+    t.build([&](World& w) { p = &w.createObject("P").addComponent<Probe>(); });
+    t.step(3, 0.05f);
+    EXPECT_FLOAT_EQ(p->physicsDt, 0.02f);
+    EXPECT_FLOAT_EQ(p->frameDt, 0.05f);
+    t->setTimeScale(0.0f);
+    uint64_t steps = t->physicsStepCount();
+    t.step(10, 0.05f);
+    EXPECT_EQ(t->physicsStepCount(), steps);
+    EXPECT_FLOAT_EQ(p->frameDt, 0.0f);
+    EXPECT_FLOAT_EQ(t->unscaledDeltaTime(), 0.05f);
+}
+
+TEST(WorldFrame, ExecutionOrderThenCreationOrder) {
+    TestWorld t;
+    auto journal = std::make_shared<std::vector<std::string>>();
+    t.build([&](World& w) {
+        for (auto [label, order] : {std::pair{"b", 0}, {"late", 5}, {"c", 0}, {"early", -5}}) {
+            auto& r = w.createObject(label).addComponent<Recorder>();
+            r.label = label;
+            r.order = order;
+            r.journal = journal;
+        }
+    });
+    t.step(1, 0.02f);
+    std::vector<std::string> frames;
+    for (const auto& e : *journal)
+        if (e.ends_with(":frame")) frames.push_back(e);
+    EXPECT_EQ(frames, (std::vector<std::string>{"early:frame", "b:frame", "c:frame", "late:frame"}));
+}
