@@ -1,10 +1,14 @@
 #include "content/StartupScene.h"
 
+#include "game_state/GameManager.h"
 #include "platform/core/World.h"
 
 namespace ch {
 
 void buildStartupScene(World& world) {
+    // The game state takes its persistent name on its first frame.
+    world.createObject("GameState").addComponent<GameManager>();
+
     SceneObject& ground = world.createObject("Ground");
     ground.transform().setLocalScale({200.0f, 1.0f, 200.0f});
     ground.transform().setPosition({0.0f, -0.5f, 0.0f});
