@@ -39,8 +39,10 @@ struct AnimationClip {
 
     /// Sends each event to every component of `animating`'s object (switched-off ones too), stopping
     /// as soon as `animating` no longer runs (a handler switched it or its object off).
-    static void fire(Component& animating, const std::vector<const Event*>& events, uint64_t& fired,
+    /// Methods are passed by value: a handler may change the clip data that named them.
+    static void fire(Component& animating, const std::vector<std::string>& methods, uint64_t& fired,
                      uint64_t& unhandled);
+    static std::vector<std::string> methodsOf(const std::vector<const Event*>& events);
 };
 
 }  // namespace ch

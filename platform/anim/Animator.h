@@ -63,8 +63,9 @@ struct AnimatorTransitionInfo {
 ///   it has the method (see `AnimationEvents`). An update does not fire events while the animator or
 ///   its object is off, and stops firing when a handler switches it off.
 /// - Switching the animator (or its object) on rebinds and restarts every layer in its default state,
-///   keeping the parameters and dropping requests made while it was off. A new controller rebinds at
-///   the next update with its parameters' defaults.
+///   keeping the parameters and dropping requests made while it was off. A new controller binds, with
+///   its parameters' defaults, at the next update, or at once when a request or parameter write
+///   needs it.
 /// - Unknown states, layers and parameters, and parameters of another type, are ignored.
 class Animator : public Component {
     CH_COMPONENT(Animator)
@@ -84,8 +85,8 @@ class Animator : public Component {
     bool hasController() const { return controller != nullptr; }
     bool isHuman() const { return avatar_ && avatar_->isHuman(); }
     const std::shared_ptr<const Avatar>& avatar() const { return avatar_; }
-    /// Exchanges (or clears, with null) the avatar; the bones rebind at once when the animator runs,
-    /// otherwise when it is switched on.
+    /// Exchanges (or clears, with null) the avatar and binds its bones at once; switching the animator
+    /// on binds them again (so renaming bones takes effect at the next switch-on).
     void setAvatar(std::shared_ptr<const Avatar> avatar);
 
     // Requests; layer -1 means the first layer that has the state.
@@ -165,7 +166,9 @@ class Animator : public Component {
     };
 
     void bindController();
+    void bindIfChanged();
     void bindBones();
+    Transform* resolveBone(const std::string& path, Transform& base) const;
     void restartLayers();
     void resolveRequestLayer(std::string_view stateName, int& layer, int& state) const;
     const AnimatorController::Layer* layerData(int layer) const;
@@ -182,7 +185,7 @@ class Animator : public Component {
     bool conditionsHold(const CompiledTransition& t) const;
     bool exitTimeReached(const CompiledTransition& t, const AnimationClip& clip, double fromNorm,
                          double toNorm) const;
-    void startTransition(LayerRun& run, int transition, int to, double duration, float offset);
+    void startTransition(int layer, LayerRun& run, int transition, int to, double duration, float offset);
     void completeTransition(LayerRun& run);
     void fireEvents(const std::vector<const AnimationClip::Event*>& events);
 
