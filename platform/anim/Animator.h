@@ -85,8 +85,8 @@ class Animator : public Component {
     bool hasController() const { return controller != nullptr; }
     bool isHuman() const { return avatar_ && avatar_->isHuman(); }
     const std::shared_ptr<const Avatar>& avatar() const { return avatar_; }
-    /// Exchanges (or clears, with null) the avatar and binds its bones at once; switching the animator
-    /// on binds them again (so renaming bones takes effect at the next switch-on).
+    /// Exchanges (or clears, with null) the avatar. Its bones bind at the next bone query, and again
+    /// whenever the animator is switched on (so renaming bones takes effect at the next switch-on).
     void setAvatar(std::shared_ptr<const Avatar> avatar);
 
     // Requests; layer -1 means the first layer that has the state.
@@ -167,7 +167,7 @@ class Animator : public Component {
 
     void bindController();
     void bindIfChanged();
-    void bindBones();
+    void bindBones() const;
     Transform* resolveBone(const std::string& path, Transform& base) const;
     void restartLayers();
     void resolveRequestLayer(std::string_view stateName, int& layer, int& state) const;
@@ -193,7 +193,8 @@ class Animator : public Component {
     std::shared_ptr<const Avatar> avatar_;
     std::vector<LayerRun> layers_;
     std::vector<ParamValue> params_;
-    std::vector<Ref<SceneObject>> bones_;  // by HumanBone, bound objects
+    mutable std::vector<Ref<SceneObject>> bones_;  // by HumanBone, bound objects
+    mutable bool bonesDirty_ = false;
     uint64_t unhandledEvents_ = 0;
     uint64_t eventsFired_ = 0;
 };
