@@ -12,7 +12,7 @@ namespace {
 TEST(NumberFormatTest, FormatsWithoutCultureAndRoundsHalfAwayFromZero) {
     struct Case {
         double value;
-        const char* spec;
+        const char* pattern;
         const char* text;
     };
     const Case cases[] = {
@@ -40,7 +40,7 @@ TEST(NumberFormatTest, FormatsWithoutCultureAndRoundsHalfAwayFromZero) {
         {-std::numeric_limits<double>::infinity(), "F0", "-Infinity"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NumberFormat::format(c.value, c.spec), c.text) << c.value << " " << c.spec;
+        EXPECT_EQ(NumberFormat::format(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
     EXPECT_EQ(NumberFormat::n0(4000), "4,000");
     EXPECT_EQ(NumberFormat::toString(int64_t{-42}), "-42");
     EXPECT_EQ(NumberFormat::toString(-0.0), "0");
