@@ -52,16 +52,19 @@ struct AnimatorTransitionInfo {
 ///   It cancels a transition under way.
 /// - `crossFade` blends over a fraction of the target state's length (above 1 too). Without an offset,
 ///   a cross-fade to the current state outside a transition changes nothing; with one it restarts the
-///   state through a transition into itself. A request during a transition first completes it.
+///   state through a transition into itself. A cross-fade during a transition first completes it.
+///   Cross-fades are transitions without a name.
 /// - An update applies the request, advances the states (and a transition's progress) by
-///   deltaTime x speed x state speed, completes finished transitions, then looks for an authored
-///   transition to take. A transition of duration 0 completes in the update that starts it.
+///   deltaTime x speed x state speed, completes finished transitions, then, outside a transition,
+///   looks for an authored transition to take (transitions are not interrupted, and one update takes
+///   at most one). A transition of duration 0 completes in the update that starts it.
 ///   During a transition the current state is the source and the next state the target; events of
 ///   both clips fire.
-/// - Events fire once per crossing of their clip time, in the update that crosses it, after the
-///   update, on every component of the object (switched off ones too); a component answers whether
-///   it has the method (see `AnimationEvents`). An update does not fire events while the animator or
-///   its object is off, and stops firing when a handler switches it off.
+/// - Events fire once per crossing of their clip time (an event at the time a state starts from
+///   fires in its first update), in the update that crosses it, after the update, on every component of the
+///   object (switched off ones too); a component answers whether it has the method (see `AnimationEvents`).
+///   An update does not fire events while the animator or its object is off, and stops firing when a handler
+///   switches it off.
 /// - Switching the animator (or its object) on rebinds and restarts every layer in its default state,
 ///   keeping the parameters and dropping requests made while it was off. A new controller binds, with
 ///   its parameters' defaults, at the next update, or at once when a request or parameter write
