@@ -50,6 +50,7 @@ class EventRecorder : public Component {
 std::shared_ptr<AnimatorController> heroController() {
     auto c = std::make_shared<AnimatorController>();
     c->addBool("grounded");
+    c->addBool("jump");
     c->addTrigger("attack");
     c->addFloat("speed", 1.0f);
     c->addLayer("Base Layer");
@@ -72,6 +73,13 @@ std::shared_ptr<AnimatorController> heroController() {
         .conditions.push_back({"attack", AnimatorController::ConditionMode::If, 0});
     auto& attackIdle = c->addTransition("Attack", "Idle");
     attackIdle.hasExitTime = true;
+    auto& idleJump = c->addTransition("Idle", "Jump");
+    idleJump.hasExitTime = true;
+    idleJump.exitTime = 0.5f;
+    idleJump.conditions.push_back({"jump", AnimatorController::ConditionMode::If, 0});
+    c->addLayer("Upper Body");
+    c->addState("Arms", 1.0f, true);
+    c->addState("Wave", 0.5f);
     return c;
 }
 
@@ -153,6 +161,14 @@ TEST(AnimatorTest, RequestsTransitionsAndExitTimesFrameByFrame) {
           {none, "Attack", 0.75f},
           {none, "Idle", 0.0f},  // exit time 1 with duration 0
           {none, "Idle", 0.125f}}},
+        {"a looping state leaves at its exit time in a later loop",
+         6,
+         {{[](Animator& a) { a.setBool("jump", true); }, "Idle", 0.875f},
+          {none, "Idle", 1.0f},
+          {none, "Idle", 1.125f},
+          {none, "Idle", 1.25f},
+          {none, "Idle", 1.375f},
+          {none, "Jump", 0.0f}}},
         {"cross-fade over a fraction of the target's length",
          0,
          {{cf("Fall", 0.25f), "Idle", 0.125f, ""}, {none, "Fall", 0.25f}}},
@@ -219,8 +235,16 @@ TEST(AnimatorTest, QueriesNameLayersAndTheTransitionUnderWay) {
     rig.frames(1);
     EXPECT_TRUE(rig.animator->getCurrentAnimatorStateInfo(0).isName("Base Layer.Idle"));
     EXPECT_EQ(rig.animator->getLayerIndex("Base Layer"), 0);
-    EXPECT_EQ(rig.animator->getLayerIndex("Upper Body"), -1);
-    EXPECT_FALSE(rig.animator->getCurrentAnimatorStateInfo(1).valid);
+    EXPECT_EQ(rig.animator->getLayerIndex("Upper Body"), 1);
+    EXPECT_FALSE(rig.animator->getCurrentAnimatorStateInfo(2).valid);
+    // Any layer: the first that has the state; the others go on.
+    rig.animator->play("Wave");
+    rig.frames(1);
+    EXPECT_TRUE(rig.animator->getCurrentAnimatorStateInfo(1).isName("Upper Body.Wave"));
+    EXPECT_FLOAT_EQ(rig.animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
+    rig.animator->play("Idle", 1);  // not on that layer
+    rig.frames(1);
+    EXPECT_TRUE(rig.animator->getCurrentAnimatorStateInfo(1).isName("Wave"));
     rig.animator->play("Jump");
     rig.frames(4);
     AnimatorTransitionInfo t = rig.animator->getAnimatorTransitionInfo(0);
