@@ -56,6 +56,8 @@ void AnimationClip::crossedEvents(double from, double to, bool includeFrom,
         }
         for (double k = std::floor(lo / len) - 1.0; k <= std::floor(hi / len); k += 1.0) {
             double at = k * len + t;
+            // The end of a loop before the first belongs to no loop that has played.
+            if (k < 0.0 && at >= 0.0) continue;
             if (inWindow(at, lo, hi, includeLo) && !(excludeHi && at == hi)) found.push_back({at, i});
         }
     }

@@ -86,7 +86,8 @@ Transform* Animator::resolveBone(const std::string& path, Transform& base) const
     return nullptr;
 }
 
-void Animator::bindBones() {
+void Animator::bindBones() const {
+    bonesDirty_ = false;
     bones_.assign(static_cast<size_t>(HumanBone::Count), Ref<SceneObject>{});
     if (!avatar_) return;
     Transform& root = transform();
@@ -102,7 +103,7 @@ void Animator::bindBones() {
 
 void Animator::setAvatar(std::shared_ptr<const Avatar> avatar) {
     avatar_ = std::move(avatar);
-    bindBones();
+    bonesDirty_ = true;
 }
 
 void Animator::rebind() {
@@ -278,6 +279,7 @@ bool Animator::isInTransition(int layer) const {
 }
 
 Transform* Animator::getBoneTransform(HumanBone bone) const {
+    if (bonesDirty_) bindBones();
     size_t i = static_cast<size_t>(bone);
     if (i >= bones_.size()) return nullptr;
     SceneObject* o = bones_[i].get();

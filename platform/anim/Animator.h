@@ -52,16 +52,19 @@ struct AnimatorTransitionInfo {
 ///   It cancels a transition under way.
 /// - `crossFade` blends over a fraction of the target state's length (above 1 too). Without an offset,
 ///   a cross-fade to the current state outside a transition changes nothing; with one it restarts the
-///   state through a transition into itself. A request during a transition first completes it.
+///   state through a transition into itself. A cross-fade during a transition first completes it.
+///   Cross-fades are transitions without a name.
 /// - An update applies the request, advances the states (and a transition's progress) by
-///   deltaTime x speed x state speed, completes finished transitions, then looks for an authored
-///   transition to take. A transition of duration 0 completes in the update that starts it.
+///   deltaTime x speed x state speed, completes finished transitions, then, outside a transition,
+///   looks for an authored transition to take (transitions are not interrupted, and one update takes
+///   at most one). A transition of duration 0 completes in the update that starts it.
 ///   During a transition the current state is the source and the next state the target; events of
 ///   both clips fire.
-/// - Events fire once per crossing of their clip time, in the update that crosses it, after the
-///   update, on every component of the object (switched off ones too); a component answers whether
-///   it has the method (see `AnimationEvents`). An update does not fire events while the animator or
-///   its object is off, and stops firing when a handler switches it off.
+/// - Events fire once per crossing of their clip time (an event at the time a state starts from
+///   fires in its first update), in the update that crosses it, after the update, on every component of the
+///   object (switched off ones too); a component answers whether it has the method (see `AnimationEvents`).
+///   An update does not fire events while the animator or its object is off, and stops firing when a handler
+///   switches it off.
 /// - Switching the animator (or its object) on rebinds and restarts every layer in its default state,
 ///   keeping the parameters and dropping requests made while it was off. A new controller binds, with
 ///   its parameters' defaults, at the next update, or at once when a request or parameter write
@@ -85,8 +88,8 @@ class Animator : public Component {
     bool hasController() const { return controller != nullptr; }
     bool isHuman() const { return avatar_ && avatar_->isHuman(); }
     const std::shared_ptr<const Avatar>& avatar() const { return avatar_; }
-    /// Exchanges (or clears, with null) the avatar and binds its bones at once; switching the animator
-    /// on binds them again (so renaming bones takes effect at the next switch-on).
+    /// Exchanges (or clears, with null) the avatar. Its bones bind at the next bone query, and again
+    /// whenever the animator is switched on (so renaming bones takes effect at the next switch-on).
     void setAvatar(std::shared_ptr<const Avatar> avatar);
 
     // Requests; layer -1 means the first layer that has the state.
@@ -167,7 +170,7 @@ class Animator : public Component {
 
     void bindController();
     void bindIfChanged();
-    void bindBones();
+    void bindBones() const;
     Transform* resolveBone(const std::string& path, Transform& base) const;
     void restartLayers();
     void resolveRequestLayer(std::string_view stateName, int& layer, int& state) const;
@@ -193,7 +196,8 @@ class Animator : public Component {
     std::shared_ptr<const Avatar> avatar_;
     std::vector<LayerRun> layers_;
     std::vector<ParamValue> params_;
-    std::vector<Ref<SceneObject>> bones_;  // by HumanBone, bound objects
+    mutable std::vector<Ref<SceneObject>> bones_;  // by HumanBone, bound objects
+    mutable bool bonesDirty_ = false;
     uint64_t unhandledEvents_ = 0;
     uint64_t eventsFired_ = 0;
 };

@@ -22,7 +22,8 @@ class AnimatorController {
         bool defaultBool = false;
     };
 
-    /// If / IfNot test a bool or trigger; Greater / Less a float or int; Equals / NotEqual an int.
+    /// If / IfNot test a bool or trigger; Greater / Less / Equals / NotEqual a float or int. A condition
+    /// on a parameter the controller does not have never holds.
     enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
     struct Condition {
         std::string parameter;

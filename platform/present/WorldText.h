@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/present/Color.h"
+#include "platform/present/TextAnchor.h"
 
 namespace ch {
 
@@ -12,23 +13,11 @@ class WorldText : public Component {
     CH_COMPONENT(WorldText)
 
   public:
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
-
     std::string text;
     Color color = Color::white();
     int fontSize = 0;  // 0: the font's own size
     float characterSize = 1.0f;
-    Anchor anchor = Anchor::UpperLeft;
+    TextAnchor anchor = TextAnchor::UpperLeft;
 };
 
 }  // namespace ch

@@ -26,10 +26,14 @@ void Canvas::layout() {
         if (t->object().getComponent<Canvas>()) return;
     const Presentation& p = world().presentation();
     const float s = safeScale();
+    const Vector3 centre{static_cast<float>(p.screenWidth()) * 0.5f,
+                         static_cast<float>(p.screenHeight()) * 0.5f, 0.0f};
     Transform& t = transform();
-    t.setPositionAndRotation(
-        {static_cast<float>(p.screenWidth()) * 0.5f, static_cast<float>(p.screenHeight()) * 0.5f, 0.0f},
-        Quaternion::identity());
+    // Unchanged placement is not written again: that would refresh every element's pose each frame.
+    if (t.position() == centre && t.rotation() == Quaternion::identity() &&
+        t.localScale() == Vector3{s, s, s})
+        return;
+    t.setPositionAndRotation(centre, Quaternion::identity());
     t.setLocalScale({s, s, s});
 }
 

@@ -54,11 +54,11 @@ std::string groupThousands(const std::string& digits) {
 }
 
 // Format letter and decimals; false for an unknown format.
-bool parseSpec(std::string_view spec, char& letter, int& decimals) {
-    if (spec.empty()) return false;
-    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0])));
+bool parsePattern(std::string_view pattern, char& letter, int& decimals) {
+    if (pattern.empty()) return false;
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0])));
     if (letter != 'N' && letter != 'F' && letter != 'D') return false;
-    std::string_view rest = spec.substr(1);
+    std::string_view rest = pattern.substr(1);
     if (rest.empty()) {
         decimals = letter == 'D' ? 0 : 2;
         return true;
@@ -91,10 +91,10 @@ std::string NumberFormat::fixed(double value, int decimals, bool grouped) {
     return out;
 }
 
-std::string NumberFormat::format(double value, std::string_view spec) {
+std::string NumberFormat::format(double value, std::string_view pattern) {
     char letter = 0;
     int decimals = 0;
-    if (!parseSpec(spec, letter, decimals)) return toString(value);
+    if (!parsePattern(pattern, letter, decimals)) return toString(value);
     if (letter != 'D') return fixed(value, decimals, letter == 'N');
     std::string whole = fixed(value, 0, false);
     if (!std::isfinite(value)) return whole;

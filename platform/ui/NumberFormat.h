@@ -17,7 +17,7 @@ class NumberFormat {
     /// "N<d>" grouped ("n0": "1,234,567"), "F<d>" fixed ("F0": nearest whole number),
     /// "D<d>" whole number padded with zeros to d digits. An empty or unknown format gives the
     /// shortest text that reads back as the same number.
-    static std::string format(double value, std::string_view spec);
+    static std::string format(double value, std::string_view pattern);
     static std::string n0(double value) { return format(value, "N0"); }
     static std::string f0(double value) { return format(value, "F0"); }
     static std::string toString(int64_t value);

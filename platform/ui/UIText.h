@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/present/TextAnchor.h"
 #include "platform/ui/UIGraphic.h"
 
 namespace ch {
@@ -11,21 +12,9 @@ class UIText : public UIGraphic {
     CH_COMPONENT(UIText)
 
   public:
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
-
     std::string text;
     int fontSize = 14;
-    Alignment alignment = Alignment::UpperLeft;
+    TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
 }  // namespace ch
