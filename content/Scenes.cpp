@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/Layers.h"
 #include "content/StartupScene.h"
 #include "platform/core/World.h"
 

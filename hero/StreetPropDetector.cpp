@@ -1,0 +1,15 @@
+#include "hero/StreetPropDetector.h"
+
+#include "hero/SensorContact.h"
+
+namespace ch {
+
+void StreetPropDetector::onTriggerStay(Collider& other) {
+    if (SensorContact::tagged(other, "StreetProp")) Prop_Detected = true;
+}
+
+void StreetPropDetector::onTriggerLeave(Collider& other) {
+    if (SensorContact::tagged(other, "StreetProp")) Prop_Detected = false;
+}
+
+}  // namespace ch

@@ -1,0 +1,24 @@
+#include "hero/SurfaceDetection.h"
+
+#include "hero/SensorContact.h"
+
+namespace ch {
+
+namespace {
+constexpr float kHold = 0.2f;  // s
+}
+
+void SurfaceDetection::onTriggerStay(Collider& other) {
+    if (!SensorContact::tagged(other, "Vines")) return;
+    surfaceTime = kHold;
+    Surface_Detected = true;
+}
+
+void SurfaceDetection::onFrame() {
+    if (surfaceTime > 0.0f)
+        surfaceTime -= world().deltaTime();
+    else
+        Surface_Detected = false;
+}
+
+}  // namespace ch

@@ -1,0 +1,21 @@
+#include "hero/ThirdGroundDetection.h"
+
+#include "hero/SensorContact.h"
+
+namespace ch {
+
+namespace {
+bool counts(const Collider& other) {
+    return !SensorContact::tagged(other, "Vines") && SensorContact::onLayer(other, "Default");
+}
+}  // namespace
+
+void ThirdGroundDetection::onTriggerEnter(Collider& other) {
+    if (counts(other)) isGrounded = true;
+}
+
+void ThirdGroundDetection::onTriggerLeave(Collider& other) {
+    if (counts(other)) isGrounded = false;
+}
+
+}  // namespace ch
