@@ -136,7 +136,7 @@ bool GameManager::takeIdentity() {
 void GameManager::applyGraphics() {
     if (setGraphics) {
         if (graphicsQuality >= 0 && graphicsQuality <= 2)
-            world().presentation().setQualityLevel(graphicsQuality, true);
+            world().presentation().quality.setQualityLevel(graphicsQuality, true);
         setGraphics = false;
     }
     if (setGraphicsTime > 0.0f)

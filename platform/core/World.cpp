@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ads/AdService.h"
+#include "platform/ads/SimulatedAdService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/present/Presentation.h"
 #include "platform/store/MemoryStore.h"
@@ -21,7 +22,8 @@ World::World(uint64_t seed)
     : random_(seed),
       store_(std::make_unique<MemoryStore>()),
       physics_(std::make_unique<PhysicsWorld>(*this)),
-      presentation_(std::make_unique<Presentation>()) {}
+      ads_(std::make_unique<SimulatedAdService>()),
+      presentation_(std::make_unique<Presentation>(&log_)) {}
 
 World::~World() {
     // Objects go before the services their components may still touch while being destroyed.

@@ -159,11 +159,11 @@ TEST(GameManager, QualityLevelIsAppliedAfterTheDelayAndOnlyInRange) {
         t.store().setInt("graphicsQuality", c.level);
         addManager(t);
         t.run(0.25f);
-        EXPECT_EQ(t->presentation().qualityChanges(), 0);
+        EXPECT_EQ(t->presentation().quality.changeCount(), 0);
         t.run(0.2f);
-        EXPECT_EQ(t->presentation().qualityChanges() > 0, c.applied);
+        EXPECT_EQ(t->presentation().quality.changeCount() > 0, c.applied);
         if (c.applied) {
-            EXPECT_EQ(t->presentation().qualityLevel(), c.level);
+            EXPECT_EQ(t->presentation().quality.level(), c.level);
         }
     }
 }

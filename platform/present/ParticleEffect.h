@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace ch {
+
+/// A particle system reduced to its timing, all in scaled world time: playing emits for `duration`
+/// (or until stopped, when looping); particles then live up to `startLifetime` longer.
+///
+/// - `isPlaying`: emitting (started, not stopped, not past its duration).
+/// - `isAlive`: playing or particles left; by default this effect or any effect below it.
+/// - `play` restarts the emission from the start; `stop` ends it, keeping the particles unless asked
+///   to clear them. Both reach the effects below by default.
+/// - With `playOnAwake` it plays when switched on; switching it off clears it.
+class ParticleEffect : public Component {
+    CH_COMPONENT(ParticleEffect)
+
+  public:
+    float duration = 1.0f;
+    bool loop = false;
+    float startLifetime = 1.0f;
+    bool playOnAwake = true;
+
+    void play(bool withChildren = true);
+    void stop(bool withChildren = true, bool clear = false);
+    void clear(bool withChildren = true);
+    bool isPlaying() const;
+    bool isAlive(bool withChildren = true) const;
+    /// Seconds since it last started (0 when it never has).
+    float time() const;
+    int playCount() const { return plays_; }
+
+    void onSwitchOn() override;
+    void onSwitchOff() override;
+
+  private:
+    double now() const;
+    bool aliveSelf() const;
+    template <class F>
+    void forEach(bool withChildren, F&& f);
+
+    bool started_ = false;
+    bool stopped_ = false;
+    double startTime_ = 0.0;
+    double stopTime_ = 0.0;  // when emission ended by a stop
+    int plays_ = 0;
+};
+
+}  // namespace ch
