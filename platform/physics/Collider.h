@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include "platform/core/Component.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Transient.h"
+
+namespace ch {
+
+class PhysicsWorld;
+class RigidBody;
+
+/// Engine-side state of a switched-on collider (owned by the physics world's bookkeeping).
+struct ColliderRuntime {
+    PhysicsWorld* world = nullptr;  // set while registered
+    std::unique_ptr<btCollisionShape> shape;
+    /// The collider's own Bullet object; empty while it is a child of its rigid body's compound.
+    std::unique_ptr<btCollisionObject> object;
+    RigidBody* body = nullptr;  // the body it moves with (compound child or follower)
+    int childIndex = -1;        // index in the body's compound, or -1
+    Vector3 scale{1, 1, 1};     // world scale the shape was built for
+    Vector3 position;           // world frame last applied
+    Quaternion rotation;
+    int layer = 0;
+    bool moved = false;  // moved, enabled or reshaped since the last contact step
+};
+
+/// Base of every collider: a solid surface or a trigger volume on its object's layer.
+///
+/// A collider belongs to the nearest switched-on rigid body on its object or an ancestor and moves with
+/// it; without one it is static and follows its transform when that is moved. Switching it off (or
+/// deactivating its object) takes it out of the physics at once: it costs nothing, is found by no probe
+/// and sends no leave callbacks; its contact pairs are forgotten.
+///
+/// Shape settings are set through methods so that the physics learns of every change; they may be set
+/// before the collider is created (in `addComponentWith`). Sizes are in the object's local units and
+/// are scaled by the object's world scale.
+class Collider : public Component {
+  public:
+    Collider() = default;
+    Collider(const Collider&) = default;
+    ~Collider() override;
+
+    bool isTrigger() const { return isTrigger_; }
+    /// A trigger reports overlaps instead of blocking.
+    void setTrigger(bool on);
+
+    /// World-space box around the collider as it stands now (metres).
+    Bounds bounds() const;
+    /// The rigid body this collider moves with, or null for a static collider.
+    RigidBody* attachedRigidBody() const;
+    /// The point of the collider nearest to `point` (world, metres); `point` itself when inside.
+    virtual Vector3 closestPoint(Vector3 point) const = 0;
+    /// Creation order of colliders in their world; contact callbacks are ordered by it.
+    uint64_t colliderId() const { return id_; }
+    /// Whether the collider is part of the physics now (switched on, object active).
+    bool inPhysics() const { return runtime_->world != nullptr; }
+
+    void onCreate() override;
+    void onSwitchOn() override;
+    void onSwitchOff() override;
+
+  protected:
+    /// The Bullet shape for the current settings at world scale `scale`, centred on the collider's frame.
+    virtual std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const = 0;
+    /// World frame of the shape for the object's current pose.
+    virtual void worldFrame(Vector3& position, Quaternion& rotation) const;
+    /// Offset of the shape's frame in the object's local space.
+    virtual Vector3 localCenter() const = 0;
+    /// A setting that changes the shape was written.
+    void shapeChanged();
+
+  private:
+    friend class PhysicsWorld;
+    friend class ContactTracker;
+    friend class CharacterMover;
+    friend class ProbeFilter;
+
+    bool isTrigger_ = false;
+    uint64_t id_ = 0;
+    Transient<ColliderRuntime> runtime_;
+};
+
+}  // namespace ch

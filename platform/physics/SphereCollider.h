@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace ch {
+
+/// A sphere; its radius scales with the largest axis of the object's scale.
+class SphereCollider final : public Collider {
+    CH_COMPONENT(SphereCollider)
+  public:
+    Vector3 center() const { return center_; }
+    void setCenter(Vector3 c);
+    /// Local units.
+    float radius() const { return radius_; }
+    void setRadius(float r);
+
+    Vector3 closestPoint(Vector3 point) const override;
+
+  protected:
+    std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
+    Vector3 localCenter() const override { return center_; }
+
+  private:
+    Vector3 center_;
+    float radius_ = 0.5f;
+};
+
+}  // namespace ch
