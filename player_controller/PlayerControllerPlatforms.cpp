@@ -29,11 +29,15 @@ void PlayerController::PlatformAttach(SceneObject& platform) {
         created.transform().setPosition(platform.transform().position());
         emptyObject = &created;
     }
-    SceneObject& connector = *emptyObject;
-    connector.setName(kConnectorName);
-    connector.transform().setParent(&platform.transform());
-    FollowPlatform(connector.transform(), platform.transform());
-    transform().setParent(&connector.transform());
+    Transform& connector = emptyObject->transform();
+    emptyObject->setName(kConnectorName);
+    // Moving over to another platform re-hangs the connector; the hero lets go meanwhile so that the
+    // connector's new scale and rotation do not carry it off.
+    if (connector.parent() != &platform.transform() && transform().parent() == &connector)
+        transform().setParent(nullptr);
+    connector.setParent(&platform.transform());
+    FollowPlatform(connector, platform.transform());
+    transform().setParent(&connector);
 }
 
 void PlayerController::FollowPlatform(Transform& connector, const Transform& platform) {
