@@ -26,7 +26,9 @@ World::World(uint64_t seed)
       presentation_(std::make_unique<Presentation>(&log_)) {}
 
 World::~World() {
-    // Objects go before the services their components may still touch while being destroyed.
+    // Objects go before the services their components may still touch while being destroyed; the
+    // physics then only frees what they registered, without bookkeeping.
+    physics_->beginShutdown();
     for (auto* list : {&objects_, &templates_})
         for (auto& o : *list) {
             o->expireObject();

@@ -83,6 +83,7 @@ class CharacterBody final : public Collider {
 
   private:
     friend class CharacterMover;
+    friend class PhysicsObjects;
 
     Vector3 center_;
     float height_ = 2.0f;
@@ -93,7 +94,7 @@ class CharacterBody final : public Collider {
     float minMoveDistance_ = 0.0f;
     CollisionFlags flags_;
     Vector3 velocity_;
-    float fallSpeed_ = 0.0f;  // simpleMove's own gravity, metres per second (negative down)
+    Vector3 fallVelocity_;  // simpleMove's own gravity, metres per second
 };
 
 }  // namespace ch

@@ -28,7 +28,12 @@ struct ColliderRuntime {
     Vector3 position;           // world frame last applied
     Quaternion rotation;
     int layer = 0;
-    bool moved = false;  // moved, enabled or reshaped since the last contact step
+    uint64_t serial = 0;       // changes with every registration, so stale contact events can be told
+    uint64_t activeStamp = 0;  // contact step in which the collider was last tested for overlaps
+    bool moved = false;        // moved, enabled or reshaped since the last contact step
+    bool trigger = false;      // as built
+    bool mesh = false;
+    bool character = false;
 };
 
 /// Base of every collider: a solid surface or a trigger volume on its object's layer.
@@ -78,9 +83,7 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
-    friend class ContactTracker;
-    friend class CharacterMover;
-    friend class ProbeFilter;
+    friend class PhysicsObjects;
 
     bool isTrigger_ = false;
     uint64_t id_ = 0;

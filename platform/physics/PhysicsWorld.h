@@ -15,6 +15,7 @@
 #include "platform/physics/LayerMask.h"
 
 class btBroadphaseInterface;
+class btTransform;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -74,6 +75,7 @@ class PhysicsWorld {
     /// simulation this holds for the pair of Bullet objects the two are part of.
     void ignoreCollision(const Collider& a, const Collider& b, bool ignore = true);
     bool isIgnoring(const Collider& a, const Collider& b) const;
+    bool hasIgnoredPairs() const { return !ignoredPairs_.empty(); }
 
     // Engine hooks (called by the world).
     /// A transform, layer or active state that colliders or bodies depend on has changed.
@@ -124,21 +126,33 @@ class PhysicsWorld {
     void releaseEntry(SceneObject& o);
 
     // Colliders in Bullet.
+    void buildShape(Collider& c);
     RigidBody* findBodyFor(const Collider& c) const;
     void attach(Collider& c, RigidBody* body);
     void detach(Collider& c);
     void insertOwnObject(Collider& c);
     void removeOwnObject(Collider& c);
+    void relayerCollider(Collider& c);
     void refreshColliderPose(Collider& c);
+    btTransform localFrameInBody(const Collider& c, const RigidBody& body) const;
     void markMoved(Collider& c);
-    void refilter(btCollisionObject& o, int group, int mask);
+    void refreshAllPairs();
+    void reinsert(btCollisionObject& o);
+
+    // Rigid bodies in Bullet.
     void claimColliders(RigidBody& b);
     void releaseColliders(RigidBody& b);
+    void insertBody(RigidBody& b);
+    void relayerBody(RigidBody& b);
+    void updateMass(RigidBody& b);
+    void applyDamping(RigidBody& b);
+    void applyGravity(RigidBody& b);
+    void applyFreeze(RigidBody& b);
+    void bodyShapeChanged(RigidBody& b);
 
     // Steps.
     void syncObject(SceneObject& o, ObjectEntry& e);
-    void syncBody(RigidBody& b, bool moved);
-    void prepareBodies(float dt);
+    void syncBody(RigidBody& b);
     void writeBackBodies();
     void buildJoints();
 
@@ -162,9 +176,9 @@ class PhysicsWorld {
     std::vector<Joint*> joints_;
     std::vector<Collider*> movedColliders_;
     uint64_t nextColliderId_ = 0;
+    uint64_t serialCounter_ = 0;
     size_t colliderCount_ = 0;
     bool shuttingDown_ = false;
-    bool inStep_ = false;
 };
 
 }  // namespace ch

@@ -128,8 +128,10 @@ class RigidBody final : public Component {
 
   private:
     friend class PhysicsWorld;
-    friend class ContactTracker;
-    Vector3 toVelocityChange(Vector3 v, ForceMode mode, bool angular) const;
+    friend class PhysicsObjects;
+    /// Adds the forces collected since the last step to the Bullet body's velocities.
+    void applyPendingForces();
+    btRigidBody* bullet() const { return runtime_->body.get(); }
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;

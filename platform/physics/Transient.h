@@ -13,6 +13,9 @@ class Transient {
     Transient(const Transient&) {}
     Transient& operator=(const Transient&) { return *this; }
 
+    /// Back to the default value (an object leaving the physics).
+    void reset() { value_ = T{}; }
+
     T* operator->() { return &value_; }
     const T* operator->() const { return &value_; }
     T& operator*() { return value_; }

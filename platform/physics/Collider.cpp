@@ -1,0 +1,67 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace ch {
+
+Collider::~Collider() {
+    if (runtime_->world) runtime_->world->removeCollider(*this);
+}
+
+void Collider::setTrigger(bool on) {
+    if (on == isTrigger_) return;
+    isTrigger_ = on;
+    shapeChanged();
+}
+
+void Collider::onCreate() {
+    id_ = ++world().physics().nextColliderId_;
+}
+
+void Collider::onSwitchOn() {
+    world().physics().addCollider(*this);
+}
+
+void Collider::onSwitchOff() {
+    if (runtime_->world) runtime_->world->removeCollider(*this);
+}
+
+void Collider::worldFrame(Vector3& position, Quaternion& rotation) const {
+    position = transform().transformPoint(localCenter());
+    rotation = transform().rotation();
+}
+
+void Collider::shapeChanged() {
+    if (runtime_->world) runtime_->world->rebuildCollider(*this);
+}
+
+Bounds Collider::bounds() const {
+    if (runtime_->world) runtime_->world->syncTransforms();
+    Vector3 position;
+    Quaternion rotation;
+    worldFrame(position, rotation);
+    Vector3 scale = transform().lossyScale();
+    std::unique_ptr<btCollisionShape> temporary;
+    const btCollisionShape* shape = runtime_->shape.get();
+    if (!shape || runtime_->scale != scale) {
+        temporary = buildShape(scale);
+        shape = temporary.get();
+    }
+    if (!shape) return Bounds(position, Vector3::zero());
+    btVector3 lo, hi;
+    shape->getAabb(toBt(position, rotation), lo, hi);
+    return Bounds::FromMinMax(fromBt(lo), fromBt(hi));
+}
+
+RigidBody* Collider::attachedRigidBody() const {
+    if (runtime_->world) return runtime_->body;
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (RigidBody* b = t->object().getComponent<RigidBody>(); b && b->isActiveAndEnabled()) return b;
+    return nullptr;
+}
+
+}  // namespace ch

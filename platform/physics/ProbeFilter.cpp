@@ -1,0 +1,39 @@
+#include "platform/physics/ProbeFilter.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/CharacterBody.h"
+#include "platform/physics/PhysicsObjects.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace ch {
+
+ProbeFilter ProbeFilter::probe(LayerMask mask, bool skipTriggers) {
+    ProbeFilter f;
+    f.mask_ = mask;
+    f.skipTriggers_ = skipTriggers;
+    return f;
+}
+
+ProbeFilter ProbeFilter::character(const CharacterBody& body, const PhysicsWorld& world) {
+    ProbeFilter f;
+    f.mover_ = &body;
+    f.world_ = &world;
+    f.skipTriggers_ = true;
+    return f;
+}
+
+bool ProbeFilter::accepts(const Collider& c) const {
+    if (skipTriggers_ && PhysicsObjects::isTrigger(c)) return false;
+    if (!mover_) return mask_.contains(PhysicsObjects::layer(c));
+    if (!world_->layersCollide(PhysicsObjects::layer(*mover_), PhysicsObjects::layer(c))) return false;
+    if (c.transform().isChildOf(mover_->transform())) return false;
+    return !world_->isIgnoring(*mover_, c);
+}
+
+bool ProbeFilter::acceptsObject(const btCollisionObject& o) const {
+    if (o.getUserIndex() == PhysicsObjects::kBodyObject) return true;
+    if (o.getUserIndex() != PhysicsObjects::kColliderObject) return false;
+    return accepts(*static_cast<const Collider*>(o.getUserPointer()));
+}
+
+}  // namespace ch

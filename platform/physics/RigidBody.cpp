@@ -1,0 +1,188 @@
+#include "platform/physics/RigidBody.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace ch {
+
+RigidBody::~RigidBody() {
+    if (runtime_->world) runtime_->world->removeBody(*this);
+}
+
+void RigidBody::onSwitchOn() {
+    world().physics().addBody(*this);
+}
+
+void RigidBody::onSwitchOff() {
+    if (runtime_->world) runtime_->world->removeBody(*this);
+}
+
+void RigidBody::setMass(float kg) {
+    if (!std::isfinite(kg)) return;
+    kg = std::max(kg, 1e-7f);
+    if (kg == mass_) return;
+    mass_ = kg;
+    if (!bullet()) return;
+    runtime_->world->updateMass(*this);
+    bullet()->activate(true);
+}
+
+void RigidBody::setDrag(float perSecond) {
+    if (!std::isfinite(perSecond) || perSecond == drag_) return;
+    drag_ = std::max(perSecond, 0.0f);
+    if (bullet()) runtime_->world->applyDamping(*this);
+}
+
+void RigidBody::setAngularDrag(float perSecond) {
+    if (!std::isfinite(perSecond) || perSecond == angularDrag_) return;
+    angularDrag_ = std::max(perSecond, 0.0f);
+    if (bullet()) runtime_->world->applyDamping(*this);
+}
+
+void RigidBody::setUseGravity(bool on) {
+    if (on == useGravity_) return;
+    useGravity_ = on;
+    if (bullet()) runtime_->world->applyGravity(*this);
+}
+
+void RigidBody::setKinematic(bool on) {
+    if (on == isKinematic_) return;
+    isKinematic_ = on;
+    if (bullet()) runtime_->world->rebuildBody(*this);
+}
+
+void RigidBody::setConstraints(uint32_t freezeFlags) {
+    freezeFlags &= FreezeAll;
+    if (freezeFlags == constraints_) return;
+    constraints_ = freezeFlags;
+    if (bullet()) runtime_->world->applyFreeze(*this);
+}
+
+Vector3 RigidBody::velocity() const {
+    return bullet() ? fromBt(bullet()->getLinearVelocity()) : velocity_;
+}
+
+void RigidBody::setVelocity(Vector3 v) {
+    if (!v.isFinite()) return;
+    velocity_ = v;
+    if (!bullet() || isKinematic_) return;
+    bullet()->setLinearVelocity(toBt(v));
+    if (v.sqrMagnitude() > 0.0f) bullet()->activate(true);
+}
+
+Vector3 RigidBody::angularVelocity() const {
+    return bullet() ? fromBt(bullet()->getAngularVelocity()) : angularVelocity_;
+}
+
+void RigidBody::setAngularVelocity(Vector3 w) {
+    if (!w.isFinite()) return;
+    angularVelocity_ = w;
+    if (!bullet() || isKinematic_) return;
+    bullet()->setAngularVelocity(toBt(w));
+    if (w.sqrMagnitude() > 0.0f) bullet()->activate(true);
+}
+
+Vector3 RigidBody::pointVelocity(Vector3 worldPoint) const {
+    return velocity() + Vector3::Cross(angularVelocity(), worldPoint - position());
+}
+
+Vector3 RigidBody::position() const {
+    return transform().position();
+}
+
+Quaternion RigidBody::rotation() const {
+    return transform().rotation();
+}
+
+void RigidBody::movePosition(Vector3 p) {
+    transform().setPosition(p);
+}
+
+void RigidBody::moveRotation(Quaternion q) {
+    transform().setRotation(q);
+}
+
+void RigidBody::addForce(Vector3 force, ForceMode mode) {
+    if (!bullet() || isKinematic_ || !force.isFinite()) return;
+    float dt = World::kFixedDeltaTime;
+    float inverseMass = 1.0f / mass_;
+    switch (mode) {
+        case ForceMode::Force:
+            runtime_->deltaV += force * (inverseMass * dt);
+            break;
+        case ForceMode::Acceleration:
+            runtime_->deltaV += force * dt;
+            break;
+        case ForceMode::Impulse:
+            runtime_->deltaV += force * inverseMass;
+            break;
+        case ForceMode::VelocityChange:
+            runtime_->deltaV += force;
+            break;
+    }
+}
+
+void RigidBody::addRelativeForce(Vector3 force, ForceMode mode) {
+    addForce(rotation() * force, mode);
+}
+
+void RigidBody::addTorque(Vector3 torque, ForceMode mode) {
+    if (!bullet() || isKinematic_ || !torque.isFinite()) return;
+    float dt = World::kFixedDeltaTime;
+    auto throughInertia = [&](Vector3 t) { return fromBt(bullet()->getInvInertiaTensorWorld() * toBt(t)); };
+    switch (mode) {
+        case ForceMode::Force:
+            runtime_->deltaW += throughInertia(torque) * dt;
+            break;
+        case ForceMode::Acceleration:
+            runtime_->deltaW += torque * dt;
+            break;
+        case ForceMode::Impulse:
+            runtime_->deltaW += throughInertia(torque);
+            break;
+        case ForceMode::VelocityChange:
+            runtime_->deltaW += torque;
+            break;
+    }
+}
+
+void RigidBody::addForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
+    if (!worldPoint.isFinite()) return;
+    addForce(force, mode);
+    addTorque(Vector3::Cross(worldPoint - position(), force), mode);
+}
+
+void RigidBody::applyPendingForces() {
+    BodyRuntime& br = *runtime_;
+    btRigidBody& rb = *br.body;
+    if (isKinematic_) {
+        br.deltaV = br.deltaW = Vector3::zero();
+        return;
+    }
+    if (br.deltaV.sqrMagnitude() > 0.0f || br.deltaW.sqrMagnitude() > 0.0f) {
+        rb.setLinearVelocity(rb.getLinearVelocity() + toBt(br.deltaV) * rb.getLinearFactor());
+        rb.setAngularVelocity(rb.getAngularVelocity() + toBt(br.deltaW) * rb.getAngularFactor());
+        rb.activate(true);
+        br.deltaV = br.deltaW = Vector3::zero();
+    }
+    br.preStepVelocity = fromBt(rb.getLinearVelocity());
+}
+
+void RigidBody::sleep() {
+    if (!bullet() || isKinematic_) return;
+    bullet()->setLinearVelocity(btVector3(0, 0, 0));
+    bullet()->setAngularVelocity(btVector3(0, 0, 0));
+    bullet()->setActivationState(ISLAND_SLEEPING);
+}
+
+void RigidBody::wakeUp() {
+    if (bullet()) bullet()->activate(true);
+}
+
+bool RigidBody::isSleeping() const {
+    return bullet() && bullet()->getActivationState() == ISLAND_SLEEPING;
+}
+
+}  // namespace ch

@@ -1,0 +1,44 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/ShapeMath.h"
+
+namespace ch {
+
+namespace {
+float scaledRadius(float r, Vector3 scale) {
+    Vector3 s = absVector(scale);
+    return std::max(std::fabs(r) * std::max(s.x, std::max(s.y, s.z)), 0.0001f);
+}
+}  // namespace
+
+void SphereCollider::setCenter(Vector3 c) {
+    if (!c.isFinite()) return;
+    center_ = c;
+    shapeChanged();
+}
+
+void SphereCollider::setRadius(float r) {
+    if (!std::isfinite(r)) return;
+    radius_ = r;
+    shapeChanged();
+}
+
+std::unique_ptr<btCollisionShape> SphereCollider::buildShape(Vector3 scale) const {
+    return std::make_unique<btSphereShape>(scaledRadius(radius_, scale));
+}
+
+Vector3 SphereCollider::closestPoint(Vector3 point) const {
+    Vector3 position;
+    Quaternion rotation;
+    worldFrame(position, rotation);
+    return shape_math::closestOnCapsule(position, position, scaledRadius(radius_, transform().lossyScale()),
+                                        point);
+}
+
+}  // namespace ch

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+
+#include "platform/physics/ProbeFilter.h"
+
+namespace ch {
+
+class Collider;
+
+/// Bullet sweep callback shared by the cast probes and the character body: filters by `ProbeFilter`,
+/// sees mesh front faces only, and keeps the nearest hit or the nearest hit of every collider.
+class SweepCollector : public btCollisionWorld::ConvexResultCallback {
+  public:
+    enum class StartOverlap {
+        Drop,           ///< Probes: a collider the shape already overlaps at the start is not reported.
+        KeepIfOpposing  ///< Character: a touch at the start counts when the motion presses into it.
+    };
+    struct Hit {
+        Collider* collider = nullptr;
+        btScalar fraction = 1;
+        btVector3 normal{0, 0, 0};
+        btVector3 point{0, 0, 0};
+    };
+
+    SweepCollector(const ProbeFilter& filter, bool all, const btVector3& direction, StartOverlap start);
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
+
+    bool found() const { return nearest_.collider != nullptr; }
+    const Hit& nearest() const { return nearest_; }
+    const std::vector<Hit>& hits() const { return hits_; }
+
+  private:
+    const ProbeFilter& filter_;
+    bool all_;
+    btVector3 direction_;
+    StartOverlap start_;
+    Hit nearest_;
+    std::vector<Hit> hits_;
+};
+
+}  // namespace ch
