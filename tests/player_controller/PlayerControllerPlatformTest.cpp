@@ -74,9 +74,12 @@ TEST(PlayerControllerPlatform, ReachingASecondPlatformWithinFiveStepsKeepsTheCon
     SceneObject* connector = connectors(s.t.world())[0];
     s.t.physicsSteps(3);
 
-    // The second platform (a trigger volume) reaches the hero.
-    second->transform().setPosition(s.hero.root->transform().position() + Vector3(0.0f, 0.9f, 0.0f));
+    // The second platform (a tilted trigger volume) reaches the hero; the hand-over leaves it in place.
+    const Vector3 before = s.hero.root->transform().position();
+    second->transform().setPositionAndRotation(before + Vector3(0.0f, 0.9f, 0.0f),
+                                               Quaternion::Euler(0.0f, 0.0f, 30.0f));
     s.t.physicsSteps(1);
+    EXPECT_EQ(s.hero.root->transform().position(), before);
     EXPECT_EQ(connectors(s.t.world()), std::vector<SceneObject*>{connector});
     EXPECT_EQ(connector->transform().parent(), &second->transform());
     EXPECT_EQ(s.heroParent(), &connector->transform());

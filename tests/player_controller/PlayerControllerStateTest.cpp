@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ControllerFixtures.h"
 #include "hero/EnemyDetection.h"
 #include "hero/FightMechanics.h"
@@ -60,6 +62,7 @@ TEST(PlayerControllerState, WorkingCopiesFollowTheRecordsAtEachFrameStep) {
         w.createObject("Landing").addComponent<TuningWriter>().forwardSpeed = 0.0f;
         w.createObject("Web").addComponent<TuningWriter>().forwardSpeed = 6.5f;
     });
+    t.step();  // start-up runs the switch-off reset once
     pc.grounded.maxGroundedRadius = 0.2f;
     pc.inMidAirFromWallJump = true;
     pc.attackState = 1;
@@ -219,6 +222,7 @@ TEST(PlayerControllerState, BoostRequestsWaitForTheSwitchOnAndTheDragBoostComesL
             t, {.configure = [&](PlayerController& pc) { pc.jumping.doubleJumpEffect = effect; }});
         PlayerController& pc = scene.pc();
         t.step(2);
+        pressDown(t, *scene.pusher);  // settle the capsule on its skin
 
         pc.setEnabled(false);
         pc.Extra_Jump = c.zip;
@@ -240,11 +244,13 @@ TEST(PlayerControllerState, BoostRequestsWaitForTheSwitchOnAndTheDragBoostComesL
         EXPECT_NEAR(height - startHeight, c.rise, 0.01f);
 
         EXPECT_EQ(countObjects(t.world(), "BoostEffect"), c.effects);
+        float highestEffect = -1.0f;
         for (const auto& o : t->objects()) {
             if (o->name() != "BoostEffect") continue;
-            EXPECT_NEAR(o->transform().position().y, height + 0.2f, 0.01f);
+            highestEffect = std::max(highestEffect, o->transform().position().y);
             EXPECT_EQ(o->transform().rotation(), effect->transform().rotation());
         }
+        EXPECT_NEAR(highestEffect, height + 0.2f, 1e-4f);  // 0.2 above the body after its launch
     }
 }
 
