@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ControllerFixtures.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/RigidBody.h"
 
 using namespace ch;
 using namespace ch::test;
@@ -98,4 +100,49 @@ TEST(PlayerControllerContacts, SteepSlopeGivesItsNormalAsTheSlidingVector) {
     EXPECT_NEAR(pc.collisionSlopeAngle, 40.0f, 0.5f);
     EXPECT_NEAR(pc.slidingVector.magnitude(), 1.0f, 1e-4f);
     EXPECT_NEAR(Vector3::Angle(pc.slidingVector, Vector3::up()), 40.0f, 0.5f);
+}
+
+TEST(PlayerControllerContacts, RigidBodyHeroTakesItsContactsFromCollisions) {
+    TestWorld t;
+    Hero hero;
+    t.build([&](World& w) {
+        addBox(w, "Deck", {0.0f, -0.5f, 0.0f}, {6.0f, 1.0f, 6.0f}, "Platform");
+        hero = buildHero(w, {.position = {0.0f, 0.3f, 0.0f}});
+        hero.body->setEnabled(false);
+        hero.root->addComponentWith<CapsuleCollider>([](CapsuleCollider& c) {
+            c.setRadius(0.27f);
+            c.setHeight(1.8f);
+            c.setCenter({0.0f, 0.9f, 0.0f});
+        });
+        hero.root->addComponentWith<RigidBody>(
+            [](RigidBody& b) { b.setConstraints(RigidBody::FreezeRotation); });
+    });
+    PlayerController& pc = *hero.controller;
+    t.physicsSteps(2);
+    ASSERT_TRUE(pc.rigidBody);
+    t.physicsSteps(30);  // falls onto the deck and rests there
+    EXPECT_LT(pc.noCollisionTimer, 2.0f);
+    EXPECT_NEAR(pc.contactPoint.y, 0.0f, 0.05f);
+    EXPECT_NEAR(pc.collisionSlopeAngle, 0.0f, 1.0f);
+    ASSERT_NE(hero.root->transform().parent(), nullptr);  // the deck is a platform
+    EXPECT_EQ(hero.root->transform().parent()->object().name(), PlayerController::kConnectorName);
+}
+
+// Staying in a water volume keeps the water-contact counters at 0, unless swimming is not allowed.
+TEST(PlayerControllerContacts, WaterVolumeKeepsTheWaterCountersAtZero) {
+    for (bool allowSwimming : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "allowSwimming " << allowSwimming);
+        TestWorld t;
+        HeroOnFloor scene = buildHeroOnFloor(t);
+        PlayerController& pc = scene.pc();
+        pc.swimming.allowSwimming = allowSwimming;
+        t.build([&](World& w) {
+            addBox(w, "Water", {0.0f, 0.5f, 0.0f}, {4.0f, 2.0f, 4.0f}, "Untagged", true)
+                .setLayer(kWaterLayer);
+        });
+        t.physicsSteps(3);
+        EXPECT_EQ(pc.noCollisionWithWaterTimer == 0.0f, allowSwimming);
+        EXPECT_EQ(pc.noCollisionWithWaterSplashTimer == 0.0f, allowSwimming);
+        EXPECT_EQ(pc.collidingWithWater, allowSwimming);
+    }
 }
