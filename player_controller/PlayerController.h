@@ -43,7 +43,12 @@ class SimpleGroundDetection;
 ///   hold; a missing `FightMechanics` on the hero means the hero is not fighting.
 /// - `collidingWithWall` follows each contact (true when it is high on the body, false otherwise).
 /// - An empty climbing slot counts as a profile for the step gating but copies nothing.
-/// - Every component found by its class name counts for the swimming and climbing script lists.
+/// - Every component found by its class name counts for the swimming and climbing script lists; the
+///   controller never switches itself by name.
+/// - A hero handed over from one platform to another lets go of the connector while it is re-hung, so
+///   the new platform's pose does not carry the hero off.
+/// - `jumpsToPerform()` and the grab lists are the records' own lists (shared, not copied), so they are
+///   reached through accessors.
 class PlayerController : public Component {
     CH_COMPONENT(PlayerController)
   public:
