@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ControllerFixtures.h"
+#include "platform/anim/Animator.h"
 
 using namespace ch;
 using namespace ch::test;
@@ -10,9 +11,18 @@ namespace {
 struct CrouchScene {
     TestWorld t;
     HeroOnFloor scene;
+    Animator* animator = nullptr;
     PlayerController& pc() { return scene.pc(); }
 
     CrouchScene() : scene(buildHeroOnFloor(t)) {
+        t.build([&](World&) {
+            animator = &scene.hero.root->addComponentWith<Animator>([](Animator& a) {
+                auto controller = std::make_shared<AnimatorController>();
+                controller->addState("Movement", 1.0f, true);
+                controller->addBool("crouch");
+                a.controller = controller;
+            });
+        });
         scene.pc().grounded.currentlyGrounded = true;
         t.physicsSteps(2);
     }
@@ -29,6 +39,7 @@ TEST(PlayerControllerCrouch, BothKeysInOneFrameToggleOnceAndTheColliderFollows) 
     CrouchScene s;
     s.tapCrouch(true);
     EXPECT_TRUE(s.pc().crouching);
+    EXPECT_TRUE(s.animator->getBool("crouch"));
     EXPECT_TRUE(s.pc().canCrouchToAction);  // nothing over the head
     s.t.physicsSteps(1);
     EXPECT_FLOAT_EQ(s.scene.hero.body->height(), 1.8f * 0.7f);
@@ -36,6 +47,7 @@ TEST(PlayerControllerCrouch, BothKeysInOneFrameToggleOnceAndTheColliderFollows) 
 
     s.tapCrouch(true);
     EXPECT_FALSE(s.pc().crouching);
+    EXPECT_FALSE(s.animator->getBool("crouch"));
     s.t.physicsSteps(1);
     EXPECT_FLOAT_EQ(s.scene.hero.body->height(), 1.8f);
     EXPECT_FLOAT_EQ(s.scene.hero.body->center().y, 0.9f);
