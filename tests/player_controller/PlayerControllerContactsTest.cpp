@@ -109,13 +109,13 @@ TEST(PlayerControllerContacts, RigidBodyHeroTakesItsContactsFromCollisions) {
         addBox(w, "Deck", {0.0f, -0.5f, 0.0f}, {6.0f, 1.0f, 6.0f}, "Platform");
         hero = buildHero(w, {.position = {0.0f, 0.3f, 0.0f}});
         hero.body->setEnabled(false);
+        hero.root->addComponentWith<RigidBody>(
+            [](RigidBody& b) { b.setConstraints(RigidBody::FreezeRotation); });
         hero.root->addComponentWith<CapsuleCollider>([](CapsuleCollider& c) {
             c.setRadius(0.27f);
             c.setHeight(1.8f);
             c.setCenter({0.0f, 0.9f, 0.0f});
         });
-        hero.root->addComponentWith<RigidBody>(
-            [](RigidBody& b) { b.setConstraints(RigidBody::FreezeRotation); });
     });
     PlayerController& pc = *hero.controller;
     t.physicsSteps(2);
