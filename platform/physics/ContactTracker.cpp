@@ -177,7 +177,7 @@ void ContactTracker::forgetCollisions(const Collider& c) {
 }
 
 void ContactTracker::forgetPair(const Collider& a, const Collider& b) {
-    Key key = std::minmax(PhysicsObjects::id(a), PhysicsObjects::id(b));
+    Key key = orderedPair(PhysicsObjects::id(a), PhysicsObjects::id(b));
     triggers_.erase(key);
     collisions_.erase(key);
 }

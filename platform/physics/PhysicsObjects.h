@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -13,6 +14,11 @@ namespace ch {
 
 class Collider;
 class RigidBody;
+
+/// The two ids smaller first: the key of a pair of colliders.
+inline std::pair<uint64_t, uint64_t> orderedPair(uint64_t a, uint64_t b) {
+    return a < b ? std::pair(a, b) : std::pair(b, a);
+}
 
 /// Engine-internal access to the Bullet side of colliders and bodies, shared by the world, the contact
 /// tracker, the probes and the character mover.

@@ -189,7 +189,7 @@ bool PhysicsWorld::layersCollide(int a, int b) const {
 }
 
 void PhysicsWorld::ignoreCollision(const Collider& a, const Collider& b, bool ignore) {
-    auto key = std::minmax(a.colliderId(), b.colliderId());
+    auto key = orderedPair(a.colliderId(), b.colliderId());
     bool changed = ignore ? ignoredPairs_.insert(key).second : ignoredPairs_.erase(key) > 0;
     if (!changed) return;
     if (ignore) {
@@ -203,7 +203,7 @@ void PhysicsWorld::ignoreCollision(const Collider& a, const Collider& b, bool ig
 
 bool PhysicsWorld::isIgnoring(const Collider& a, const Collider& b) const {
     if (ignoredPairs_.empty()) return false;
-    return ignoredPairs_.count(std::minmax(a.colliderId(), b.colliderId())) > 0;
+    return ignoredPairs_.count(orderedPair(a.colliderId(), b.colliderId())) > 0;
 }
 
 void PhysicsWorld::refreshAllPairs() {

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "ControllerFixtures.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/RigidBody.h"
+
+using namespace ch;
+using namespace ch::test;
+
+// A wall-jump flight ends (body levelled) at the first contact after five contact-free physics steps;
+// a contact sooner is still the take-off wall.
+TEST(PlayerControllerContacts, WallJumpFlightIsLevelledAtTheFirstContactAfterFiveFreeSteps) {
+    struct Case {
+        int freeSteps;
+        bool levelled;
+    };
+    for (const Case c : {Case{4, false}, Case{5, true}}) {
+        SCOPED_TRACE(testing::Message() << c.freeSteps << " free steps");
+        TestWorld t;
+        HeroOnFloor scene = buildHeroOnFloor(t);
+        PlayerController& pc = scene.pc();
+        Transform& body = scene.hero.root->transform();
+        t.physicsSteps(2);
+        pressDown(t, *scene.pusher);
+        ASSERT_EQ(pc.noCollisionTimer, 0.0f);
+
+        const Quaternion tilted = Quaternion::Euler(15.0f, 40.0f, 10.0f);
+        body.setRotation(tilted);
+        pc.inMidAirFromWallJump = true;
+        t.physicsSteps(c.freeSteps);
+        EXPECT_EQ(body.rotation(), tilted);
+
+        pressDown(t, *scene.pusher);
+        EXPECT_EQ(pc.inMidAirFromWallJump, !c.levelled);
+        EXPECT_EQ(body.rotation(), c.levelled ? Quaternion::Euler(0.0f, 40.0f, 0.0f) : tilted);
+    }
+}
+
+TEST(PlayerControllerContacts, CollidingWithWallFollowsEachContact) {
+    TestWorld t;
+    HeroOnFloor scene = buildHeroOnFloor(t, {.position = {0.0f, 0.5f, 0.0f}});
+    t.build([&](World& w) { addBox(w, "Wall", {0.9f, 1.5f, 0.0f}, {0.4f, 3.0f, 4.0f}); });
+    PlayerController& pc = scene.pc();
+    BodyPusher& pusher = *scene.pusher;
+    t.physicsSteps(2);
+
+    auto push = [&](Vector3 by) {
+        pusher.push = by;
+        t.physicsSteps(1);
+        pusher.push = Vector3::zero();
+    };
+    push({0.5f, 0.0f, 0.0f});  // into the wall, high on the body
+    EXPECT_EQ(pc.noCollisionTimer, 0.0f);
+    EXPECT_TRUE(pc.collidingWithWall);
+
+    push({-0.5f, 0.0f, 0.0f});
+    push({0.0f, -1.0f, 0.0f});  // down onto the floor: a low contact
+    EXPECT_EQ(pc.noCollisionTimer, 0.0f);
+    EXPECT_FALSE(pc.collidingWithWall);
+
+    push({0.0f, 0.5f, 0.0f});
+    push({0.5f, 0.0f, 0.0f});
+    EXPECT_TRUE(pc.collidingWithWall);
+}
+
+// A vertical wall met head-on slides at the slope limit; ground under the feet gives no slide.
+TEST(PlayerControllerContacts, SlidingDataOfWallAndFloorContacts) {
+    for (float limit : {25.0f, 60.0f, 90.0f}) {
+        SCOPED_TRACE(testing::Message() << "slope limit " << limit);
+        TestWorld t;
+        HeroOnFloor scene = buildHeroOnFloor(t, {.position = {0.0f, 0.5f, 0.0f}});
+        t.build([&](World& w) { addBox(w, "Wall", {0.9f, 1.5f, 0.0f}, {0.4f, 3.0f, 4.0f}); });
+        PlayerController& pc = scene.pc();
+        t.physicsSteps(2);
+        pc.slopeLimit = limit;
+        pc.moveDirection = {1.0f, 0.0f, 0.0f};
+        scene.pusher->push = {0.5f, 0.0f, 0.0f};
+        t.physicsSteps(1);
+        EXPECT_FLOAT_EQ(pc.slidingAngle, limit);
+        EXPECT_NEAR(pc.collisionSlopeAngle, 90.0f, 0.01f);
+
+        scene.pusher->push = {-0.5f, -1.0f, 0.0f};
+        t.physicsSteps(1);
+        EXPECT_EQ(pc.slidingVector, Vector3::zero());
+        EXPECT_NEAR(pc.collisionSlopeAngle, 0.0f, 0.01f);
+    }
+}
+
+TEST(PlayerControllerContacts, SteepSlopeGivesItsNormalAsTheSlidingVector) {
+    TestWorld t;
+    HeroOnFloor scene = buildHeroOnFloor(t, {.position = {0.0f, 3.0f, 0.0f}});
+    t.build([&](World& w) {
+        SceneObject& slope = addBox(w, "Slope", {0.0f, 1.0f, 0.0f}, {6.0f, 0.5f, 6.0f});
+        slope.transform().setRotation(Quaternion::Euler(0.0f, 0.0f, 40.0f));
+    });
+    PlayerController& pc = scene.pc();
+    t.physicsSteps(2);
+    scene.pusher->push = {0.0f, -2.0f, 0.0f};
+    t.physicsSteps(1);
+    EXPECT_NEAR(pc.collisionSlopeAngle, 40.0f, 0.5f);
+    EXPECT_NEAR(pc.slidingVector.magnitude(), 1.0f, 1e-4f);
+    EXPECT_NEAR(Vector3::Angle(pc.slidingVector, Vector3::up()), 40.0f, 0.5f);
+}
+
+TEST(PlayerControllerContacts, RigidBodyHeroTakesItsContactsFromCollisions) {
+    TestWorld t;
+    Hero hero;
+    t.build([&](World& w) {
+        addBox(w, "Deck", {0.0f, -0.5f, 0.0f}, {6.0f, 1.0f, 6.0f}, "Platform");
+        hero = buildHero(w, {.position = {0.0f, 0.3f, 0.0f}});
+        hero.body->setEnabled(false);
+        hero.root->addComponentWith<RigidBody>(
+            [](RigidBody& b) { b.setConstraints(RigidBody::FreezeRotation); });
+        hero.root->addComponentWith<CapsuleCollider>([](CapsuleCollider& c) {
+            c.setRadius(0.27f);
+            c.setHeight(1.8f);
+            c.setCenter({0.0f, 0.9f, 0.0f});
+        });
+    });
+    PlayerController& pc = *hero.controller;
+    t.physicsSteps(2);
+    ASSERT_TRUE(pc.rigidBody);
+    t.physicsSteps(30);  // falls onto the deck and rests there
+    EXPECT_LT(pc.noCollisionTimer, 2.0f);
+    EXPECT_NEAR(pc.contactPoint.y, 0.0f, 0.05f);
+    EXPECT_NEAR(pc.collisionSlopeAngle, 0.0f, 1.0f);
+    ASSERT_NE(hero.root->transform().parent(), nullptr);  // the deck is a platform
+    EXPECT_EQ(hero.root->transform().parent()->object().name(), PlayerController::kConnectorName);
+}
+
+// Staying in a water volume keeps the water-contact counters at 0, unless swimming is not allowed.
+TEST(PlayerControllerContacts, WaterVolumeKeepsTheWaterCountersAtZero) {
+    for (bool allowSwimming : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "allowSwimming " << allowSwimming);
+        TestWorld t;
+        HeroOnFloor scene = buildHeroOnFloor(t);
+        PlayerController& pc = scene.pc();
+        pc.swimming.allowSwimming = allowSwimming;
+        t.build([&](World& w) {
+            addBox(w, "Water", {0.0f, 0.5f, 0.0f}, {4.0f, 2.0f, 4.0f}, "Untagged", true)
+                .setLayer(kWaterLayer);
+        });
+        t.physicsSteps(3);
+        EXPECT_EQ(pc.noCollisionWithWaterTimer == 0.0f, allowSwimming);
+        EXPECT_EQ(pc.noCollisionWithWaterSplashTimer == 0.0f, allowSwimming);
+        EXPECT_EQ(pc.collidingWithWater, allowSwimming);
+    }
+}
