@@ -2,23 +2,46 @@
 
 #include <cstdint>
 
+#include "content/City.h"
 #include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/TouchInput.h"
 
 namespace ch {
 
-/// Plays the game headless like a person on the touch controls would. Seeded: the same seed gives
-/// the same input, so a run is repeatable.
+/// Plays the game headless like a person on the touch controls would: walks the streets from crossing
+/// to crossing with the stick (relative to the camera, as the player sees it), pauses, and now and
+/// then makes a chain of jumps or a double jump. Seeded: the same seed gives the same run.
 class Autoplay final : public InputSource {
   public:
-    explicit Autoplay(uint64_t seed) : random_(seed ^ 0x5eedu) {}
+    Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city) {}
     void fill(InputFrame& frame, World& world) override;
 
   private:
+    enum class Action { Walk, Pause, ChainJump, DoubleJump };
+
+    SceneObject* hero(World& world);
+    void steer(InputFrame& frame, World& world, SceneObject& hero);
+    void pickNextCrossing();
+    void chooseAction();
+    void act(InputFrame& frame, SceneObject& hero);
+    void jumpChain(InputFrame& frame, bool grounded);
+    void doubleJump(InputFrame& frame, bool grounded, float verticalSpeed);
+
     Random random_;
-    float heading_ = 0.0f;   // stick direction, degrees
-    float nextTurn_ = 2.0f;  // seconds until the stick turns
-    float clock_ = 0.0f;
+    CityLayout city_;
+    Ref<SceneObject> hero_;
+    int targetI_ = -1, targetJ_ = -1;
+    int fromI_ = -1, fromJ_ = -1;
+    Action action_ = Action::Walk;
+    float actionTime_ = 3.0f;  // s left of the current action
+    float dt_ = 0.0f;
+    int jumpsLeft_ = 0;
+    int holdFrames_ = 0;  // frames "Jump" stays held before its release
+    bool wasGrounded_ = true;
+    bool tookOff_ = false;
+    bool doubleJumped_ = false;
 };
 
 }  // namespace ch

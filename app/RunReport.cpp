@@ -2,9 +2,10 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/World.h"
+#include "player_controller/PlayerController.h"
 
 namespace ch {
 
@@ -22,7 +23,34 @@ void mixFloat(uint64_t& h, float f) {
 }
 }  // namespace
 
-void RunReport::sample() {}
+SceneObject* RunReport::hero() {
+    if (!hero_) hero_ = world_.find("PlayerController");
+    return hero_.get();
+}
+
+void RunReport::sample() {
+    SceneObject* h = hero();
+    if (!h) {
+        havePrevious_ = false;
+        return;
+    }
+    Vector3 p = h->transform().position();
+    float dt = world_.deltaTime();
+    if (havePrevious_) {
+        Vector3 d = p - previous_;
+        d.y = 0.0f;
+        distance_ += d.magnitude();
+        speed_ = dt > 0.0f ? d.magnitude() / dt : 0.0f;
+    }
+    previous_ = p;
+    havePrevious_ = true;
+    if (auto* pc = h->getComponent<PlayerController>()) {
+        bool air = pc->inMidAirFromJump;
+        if (air && !airborne_) ++jumps_;
+        if (!air && airborne_) ++landings_;
+        airborne_ = air;
+    }
+}
 
 uint64_t RunReport::stateHash() const {
     uint64_t h = 1469598103934665603ull;
@@ -39,20 +67,31 @@ uint64_t RunReport::stateHash() const {
 }
 
 std::string RunReport::statusLine() const {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "t=%7.2fs scene=%s objects=%zu physics-steps=%" PRIu64,
-                  world_.unscaledTime(), world_.sceneName().c_str(), world_.objectCount(),
-                  world_.physicsStepCount());
+    char buf[320];
+    int n = std::snprintf(buf, sizeof buf, "t=%7.2fs scene=%s", world_.unscaledTime(),
+                          world_.sceneName().c_str());
+    const SceneObject* h = hero_.get();
+    if (h && n > 0 && n < static_cast<int>(sizeof buf)) {
+        Vector3 p = h->transform().position();
+        const auto* pc = h->getComponent<PlayerController>();
+        const auto* anim = h->getComponent<Animator>();
+        std::string state = anim ? anim->getCurrentAnimatorStateInfo(0).name : "-";
+        std::snprintf(buf + n, sizeof buf - static_cast<size_t>(n),
+                      " hero=(%.1f, %.1f, %.1f) speed=%.1f grounded=%s anim=%s", p.x, p.y, p.z, speed_,
+                      pc && pc->grounded.currentlyGrounded ? "yes" : "no",
+                      state.empty() ? "-" : state.c_str());
+    }
     return buf;
 }
 
 std::string RunReport::summary() const {
-    char buf[256];
+    char buf[320];
     std::snprintf(buf, sizeof buf,
-                  "summary: simulated=%.2fs frames=%" PRIu64 " physics-steps=%" PRIu64
-                  " objects=%zu scene=%s state-hash=%016" PRIx64,
-                  world_.unscaledTime(), world_.frameCount(), world_.physicsStepCount(), world_.objectCount(),
-                  world_.sceneName().c_str(), stateHash());
+                  "summary: simulated=%.2fs frames=%" PRIu64
+                  " scene=%s distance=%.1f jumps=%d landings=%d"
+                  " objects=%zu state-hash=%016" PRIx64,
+                  world_.unscaledTime(), world_.frameCount(), world_.sceneName().c_str(), distance_, jumps_,
+                  landings_, world_.objectCount(), stateHash());
     return buf;
 }
 

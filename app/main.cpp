@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
 #include "app/RunReport.h"
+#include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/store/FileStore.h"
@@ -29,10 +30,11 @@ int main(int argc, char** argv) {
     world.log().setEcho(true);
     std::string savePath = options.savePath.empty() ? FileStore::defaultPath() : options.savePath;
     world.setStore(std::make_unique<FileStore>(savePath, &world.log()));
-    world.setInputSource(std::make_shared<Autoplay>(options.seed));
+    world.setInputSource(std::make_shared<Autoplay>(options.seed, gameCityLayout()));
     registerContent(world);
 
-    std::string scene = options.scene.empty() ? kStartupScene : options.scene;
+    // Until the front end's scene flow is in, a run starts straight in the city.
+    std::string scene = options.scene.empty() ? kGameScene : options.scene;
     if (!world.loadSceneNow(scene)) {
         std::fprintf(stderr, "cityhero: no scene named '%s'\n", scene.c_str());
         return 2;

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/GameScene.h"
 #include "content/Layers.h"
 #include "content/StartupScene.h"
 #include "platform/core/World.h"
@@ -8,6 +9,7 @@ namespace ch {
 
 void registerContent(World& world) {
     world.registerScene(kStartupScene, buildStartupScene);
+    world.registerScene(kGameScene, buildGameScene);
 }
 
 }  // namespace ch
