@@ -84,8 +84,8 @@ CollisionFlags CharacterMover::move(Vector3 displacement) {
         bool lift = body_.isGrounded() && body_.stepOffset_ > 0.0f &&
                     horizontalOf(displacement).sqrMagnitude() > 0.0f;
         result = runPasses(free, displacement, lift);
-        // A step up that ends on ground too steep to walk is no step: move as if there were no lift.
-        if (lift && result.climbedOntoSteep) result = runPasses(free, displacement, false);
+        // A step up that lands too high or on ground too steep to walk is no step: move without lift.
+        if (lift && result.invalidStep) result = runPasses(free, displacement, false);
     }
     if (result.centre != start) t.setPosition(result.centre - offset);
     float dt = body_.world().deltaTime();
@@ -124,8 +124,11 @@ CharacterMover::Attempt CharacterMover::runPasses(Vector3 start, Vector3 d, bool
             a.centre.y -= fall;
             a.flags |= CollisionFlags::Below;
             touch(a, s, Vector3::down(), fall);
-            bool climbed = a.centre.y > start.y + (risen - lifted) + 1e-4f;
-            a.climbedOntoSteep = lifted > 0.0f && climbed && !walkable(s.normal) && steepUnder(s, a.centre);
+            // The lift may carry the skin's round bottom over an edge it never touched sideways: the
+            // landing must be no higher than a step, and on walkable ground.
+            bool climbed = lifted > 0.0f && a.centre.y > start.y + (risen - lifted) + 1e-4f;
+            bool tooHigh = s.point.y > start.y - bottom_ + body_.stepOffset_ + 1e-4f;
+            a.invalidStep = climbed && (tooHigh || (!walkable(s.normal) && steepUnder(s, a.centre)));
         } else {
             a.centre.y -= drop;
         }

@@ -43,7 +43,7 @@ class CharacterMover {
         Vector3 centre;
         uint32_t flags = CollisionFlags::None;
         std::vector<Touch> touches;
-        bool climbedOntoSteep = false;
+        bool invalidStep = false;
     };
 
     Sweep sweep(Vector3 from, Vector3 direction, float length) const;
