@@ -143,9 +143,12 @@ void PlayerController::Web_Dragged_Jump() {
     Boost(kDragBoostSpeed);
 }
 
-// The boosts launch from anywhere (ground, air, wall) and leave the double jump available.
+// The boosts launch from anywhere (ground, air, wall) and leave the double jump available. The launch
+// leaves the ground at once: the grounded state of the last physics step would otherwise count as a
+// landing (or a ground jump) in the same frame step; the probes decide again in the next physics step.
 void PlayerController::Boost(float verticalSpeed) {
     inMidAirFromJump = true;
+    grounded.currentlyGrounded = false;
     if (inMidAirFromWallJump) {
         levelBody();
         inMidAirFromWallJump = false;
