@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -389,6 +390,7 @@ class PlayerController : public Component {
     void RefreshWorkingCopies();
     void RefreshFeetPoint();
     void FetchAnimator();
+    Animator* animatorWithController() const;
     void LevelAfterWallJump();
     void BuildSubVector();
     void ServeBoostRequests();
@@ -406,6 +408,15 @@ class PlayerController : public Component {
     float colliderBottomHeight() const;
     bool lineProbe(Vector3 from, Vector3 to, LayerMask mask, RaycastHit& out) const;
     bool rayProbe(Vector3 origin, Vector3 direction, float length, LayerMask mask, RaycastHit& out) const;
+    /// Whether a ray straight down finds anything but triggers.
+    bool solidBelow(Vector3 origin, float length, LayerMask mask) const;
+    Vector3 bodyVelocity() const;
+    void setRigidBodyVelocity(Vector3 velocity);
+    void placeBody(Vector3 position);
+    void lungeBody(Vector3 displacement);
+    float bodySkin() const;
+    bool rigidBodyGravity() const;
+    void setRigidBodyGravity(bool on);
     bool headRoomClear();
     void levelBody();
 
@@ -421,15 +432,24 @@ class PlayerController : public Component {
     void Web_Zip_Jump();
     void Web_Dragged_Jump();
     void Boost(float verticalSpeed);
+    void PlayAtOnce(const char* state);
+    void SpawnLandingEffect();
 
     // Ground, slopes, sliding and gravity (PlayerControllerGround.cpp).
     void DetermineGroundedState();
     void GettingGroundAndSlopeAngles();
     void CheckIfInBetweenSlopes();
     void SlopeSliding();
+    void SlideFriction();
     void PreventBouncing();
     void ApplyGravity();
     void CheckRBForUseGravity();
+    static float slopeAngle(const RaycastHit& record);
+    bool shortRay(RaycastHit& into) const;
+    std::array<Vector3, 17> groundRingOffsets() const;
+    bool groundProbe(Vector3 offset, RaycastHit& into) const;
+    float alongGroundSpeed(Vector3 normal) const;
+    bool rigidBodyWindow() const;
 
     // Locomotion (PlayerControllerLocomotion.cpp).
     bool fightLockOn() const;
@@ -440,6 +460,19 @@ class PlayerController : public Component {
     void GettingMovementDirection();
     void LockAxisForSideScrolling();
     void MovePlayer();
+    float cameraYaw() const;
+    bool cameraOnHero() const;
+    void FaceAlongLockedLine();
+    float LockedLineYaw() const;
+    void TurnBody(float horizontal, float vertical);
+    void FaceCameraInFirstPerson();
+    bool groundSnapWanted() const;
+    void SnapToGround();
+    bool walkableUnderRigidBody() const;
+    bool groundHoldProbesHit() const;
+    void MoveCharacterBody(float dt);
+    void MoveRigidBody(float dt);
+    void HardStickToGround();
 
     // Crouch (PlayerControllerCrouch.cpp).
     void CrouchToggle();
