@@ -79,10 +79,10 @@ void Autoplay::pickNextCrossing() {
 
 void Autoplay::chooseAction() {
     int roll = random_.range(0, 9);
-    if (roll < 5) {
+    if (roll < 4) {
         action_ = Action::Walk;
         actionTime_ = random_.range(2.0f, 5.0f);
-    } else if (roll < 6) {
+    } else if (roll < 5) {
         action_ = Action::Pause;
         actionTime_ = random_.range(0.5f, 1.5f);
     } else if (roll < 8) {
