@@ -37,15 +37,59 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     act(frame, *h);
 }
 
+void Autoplay::planSegment() {
+    waypointCount_ = waypointIndex_ = 0;
+    overRamp_ = false;
+    // The city puts a ramp halfway along the streets that leave crossings (1, 4, 7 ...; even) along +z,
+    // of 20 degrees where i + j is even: walkable, where the 30-degree ones slide the hero back down.
+    bool north = targetJ_ == fromJ_ + 1 && targetI_ == fromI_;
+    bool gentle = (fromI_ + fromJ_) % 2 == 0;
+    if (!north || !gentle || fromI_ % 3 != 1 || fromJ_ % 2 != 0 || fromI_ >= city_.blocksX ||
+        fromJ_ >= city_.blocksZ)
+        return;
+    Vector3 start = city_.crossing(fromI_, fromJ_);
+    float mid = start.z + city_.pitch() * 0.5f;
+    waypoints_[0] = {start.x - 3.5f, 0.0f, mid - 9.0f};  // line up with the ramp
+    waypoints_[1] = {start.x - 3.5f, 0.0f, mid + 8.0f};  // off its high end
+    waypointCount_ = 2;
+    overRamp_ = true;
+    ledgeJumped_ = false;
+}
+
 void Autoplay::steer(InputFrame& frame, World& world, SceneObject& hero) {
     Vector3 p = hero.transform().position();
-    Vector3 target = city_.crossing(targetI_, targetJ_);
-    Vector3 to = target - p;
-    to.y = 0.0f;
-    if (to.magnitude() < kArrive) {
+    auto flat = [&](Vector3 target) {
+        Vector3 d = target - p;
+        d.y = 0.0f;
+        return d;
+    };
+    while (waypointIndex_ < waypointCount_ && flat(waypoints_[waypointIndex_]).magnitude() < kArrive) {
+        ++waypointIndex_;
+        bestDistance_ = 1e9f;
+        stuckTime_ = 0.0f;
+    }
+    Vector3 to = waypointIndex_ < waypointCount_ ? flat(waypoints_[waypointIndex_])
+                                                 : flat(city_.crossing(targetI_, targetJ_));
+    if (waypointIndex_ >= waypointCount_ && to.magnitude() < kArrive) {
         pickNextCrossing();
-        to = city_.crossing(targetI_, targetJ_) - p;
-        to.y = 0.0f;
+        planSegment();
+        bestDistance_ = 1e9f;
+        stuckTime_ = 0.0f;
+        to = waypointCount_ > 0 ? flat(waypoints_[0]) : flat(city_.crossing(targetI_, targetJ_));
+    }
+    // Blocked (a wall, a steep ramp): give up on this goal and head back.
+    float distance = to.magnitude();
+    if (distance < bestDistance_ - 1.0f) {
+        bestDistance_ = distance;
+        stuckTime_ = 0.0f;
+    } else if ((stuckTime_ += dt_) > 5.0f) {
+        std::swap(targetI_, fromI_);
+        std::swap(targetJ_, fromJ_);
+        waypointCount_ = waypointIndex_ = 0;
+        overRamp_ = false;
+        bestDistance_ = 1e9f;
+        stuckTime_ = 0.0f;
+        to = flat(city_.crossing(targetI_, targetJ_));
     }
     // The stick is relative to the view: turn the world direction into the camera's yaw frame.
     float cameraYaw = 0.0f;
@@ -105,6 +149,7 @@ void Autoplay::act(InputFrame& frame, SceneObject& hero) {
     bool grounded = pc->grounded.currentlyGrounded;
     if (action_ == Action::ChainJump) jumpChain(frame, grounded);
     if (action_ == Action::DoubleJump) doubleJump(frame, grounded, pc->moveDirection.y);
+    if (overRamp_) ledgeJump(frame, grounded, pc->moveDirection.y);
     wasGrounded_ = grounded;
 }
 
@@ -135,6 +180,14 @@ void Autoplay::doubleJump(InputFrame& frame, bool grounded, float verticalSpeed)
     if (!doubleJumped_ && !grounded && verticalSpeed <= 0.5f) {
         frame.tap("Jump");
         doubleJumped_ = true;
+    }
+}
+
+void Autoplay::ledgeJump(InputFrame& frame, bool grounded, float verticalSpeed) {
+    // Walked off the ramp's end: falling without a jump, so press for the double jump.
+    if (!ledgeJumped_ && !grounded && verticalSpeed < -1.0f && waypointIndex_ >= 1) {
+        frame.tap("Jump");
+        ledgeJumped_ = true;
     }
 }
 

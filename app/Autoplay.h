@@ -11,8 +11,9 @@
 namespace ch {
 
 /// Plays the game headless like a person on the touch controls would: walks the streets from crossing
-/// to crossing with the stick (relative to the camera, as the player sees it), pauses, and now and
-/// then makes a chain of jumps or a double jump. Seeded: the same seed gives the same run.
+/// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
+/// makes a chain of jumps or a double jump, and runs up the street ramps to double-jump off their
+/// end. Seeded: the same seed gives the same run.
 class Autoplay final : public InputSource {
   public:
     Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city) {}
@@ -28,6 +29,9 @@ class Autoplay final : public InputSource {
     void act(InputFrame& frame, SceneObject& hero);
     void jumpChain(InputFrame& frame, bool grounded);
     void doubleJump(InputFrame& frame, bool grounded, float verticalSpeed);
+    void ledgeJump(InputFrame& frame, bool grounded, float verticalSpeed);
+    /// Waypoints of the way to the target crossing: over a street's ramp when one lies ahead.
+    void planSegment();
 
     Random random_;
     CityLayout city_;
@@ -42,6 +46,13 @@ class Autoplay final : public InputSource {
     bool wasGrounded_ = true;
     bool tookOff_ = false;
     bool doubleJumped_ = false;
+    Vector3 waypoints_[2];
+    int waypointCount_ = 0;
+    int waypointIndex_ = 0;
+    bool overRamp_ = false;  // this segment runs up a ramp and off its end
+    bool ledgeJumped_ = false;
+    float bestDistance_ = 1e9f;  // closest approach to the current goal
+    float stuckTime_ = 0.0f;     // s without getting closer
 };
 
 }  // namespace ch
