@@ -74,7 +74,7 @@ CollisionFlags CharacterMover::move(Vector3 displacement) {
     world_.syncTransforms();
     if (displacement.magnitude() < body_.minMoveDistance_) return body_.flags_;
     Transform& t = body_.transform();
-    Vector3 start = t.transformPoint(body_.center_);
+    Vector3 start = t.transformPoint(body_.center());
     Vector3 offset = start - t.position();
     // The passes reach no further than the move, the step offset, the contact distance and whatever
     // depenetration may add.

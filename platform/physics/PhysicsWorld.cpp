@@ -28,13 +28,6 @@ constexpr int kGroupDynamic = 1 << 0;
 constexpr int kGroupSolid = 1 << 1;
 constexpr int kGroupQuery = 1 << 2;
 
-bool sameExactly(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-bool sameExactly(Quaternion a, Quaternion b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
 bool closeTo(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
            std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-7f;

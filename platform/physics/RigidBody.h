@@ -131,6 +131,7 @@ class RigidBody final : public Component {
     friend class PhysicsObjects;
     /// Adds the forces collected since the last step to the Bullet body's velocities.
     void applyPendingForces();
+    void setDragValue(float& field, float perSecond);
     btRigidBody* bullet() const { return runtime_->body.get(); }
 
     float mass_ = 1.0f;
