@@ -269,6 +269,7 @@ void CharacterMover::report(const std::vector<Touch>& touches) const {
     for (const Touch& t : touches) {
         if (!body_.inPhysics()) return;
         if (!t.collider->inPhysics()) continue;
+        PhysicsObjects::wakeOwner(*t.collider);  // a bump wakes a resting body
         CharacterHit hit;
         hit.collider = t.collider;
         hit.body = &body_;

@@ -160,6 +160,9 @@ class PhysicsWorld {
     void syncObject(SceneObject& o, ObjectEntry& e);
     void syncBody(RigidBody& b);
     void writeBackBodies();
+    bool needsStep();
+    bool wakeTouchedSleepers();
+    void settleKinematics();
     void buildJoints();
 
     World& world_;

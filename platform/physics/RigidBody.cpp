@@ -186,7 +186,7 @@ void RigidBody::wakeUp() {
 }
 
 bool RigidBody::isSleeping() const {
-    return bullet() && bullet()->getActivationState() == ISLAND_SLEEPING;
+    return bullet() && !isKinematic_ && bullet()->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace ch

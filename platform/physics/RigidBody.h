@@ -37,7 +37,8 @@ struct BodyRuntime {
     Quaternion localRotation;
     Vector3 stepStartPosition;  // world pose before the step (kinematic velocity)
     Quaternion stepStartRotation;
-    Vector3 preStepVelocity;  // for relative velocities of collisions
+    Vector3 preStepVelocity;      // for relative velocities of collisions
+    bool kinematicMoved = false;  // a kinematic body's pose changed since the last step
     bool inWorld = false;
 };
 
