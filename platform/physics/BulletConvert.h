@@ -27,6 +27,14 @@ inline btTransform toBt(Vector3 p, Quaternion q) {
     return btTransform(toBt(q), toBt(p));
 }
 
+/// Bit-for-bit the same value (our == allows for rounding, which would let slow motion go unseen).
+inline bool sameExactly(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+inline bool sameExactly(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 inline Vector3 absVector(Vector3 v) {
     return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
 }

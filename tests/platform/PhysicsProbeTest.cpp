@@ -247,3 +247,32 @@ TEST_F(PhysicsScene, ProbesNameTheChildColliderOfABody) {
 
 }  // namespace
 }  // namespace ch::test
+
+namespace ch::test {
+namespace {
+
+TEST_F(ProbeScene, BoundsAndClosestPointsFollowTheShapes) {
+    const Collider& boxC = *world.find("Box")->getComponent<Collider>();
+    EXPECT_EQ(boxC.bounds().min(), Vector3(-1, -1, 9));
+    EXPECT_EQ(boxC.bounds().max(), Vector3(1, 1, 11));
+    EXPECT_EQ(boxC.closestPoint({0, 5, 10}), Vector3(0, 1, 10));
+    EXPECT_EQ(boxC.closestPoint({0.5f, 0, 10}), Vector3(0.5f, 0, 10)) << "inside: the point itself";
+    const Collider& capsuleC = *world.find("Capsule")->getComponent<Collider>();
+    EXPECT_EQ(capsuleC.bounds().size(), Vector3(1, 2, 1));
+    EXPECT_EQ(capsuleC.closestPoint({20, 5, 10}), Vector3(20, 1, 10));
+    const Collider& meshC = *world.find("Mesh")->getComponent<Collider>();
+    EXPECT_EQ(meshC.closestPoint({30, 0, 9.5f}), Vector3(30, 0, 9)) << "a mesh has no inside";
+
+    CharacterBody& body = character("Hero", {100, 0, 0});
+    body.transform().setLocalScale({2, 1, 2});
+    Bounds b = body.bounds();
+    EXPECT_NEAR(b.min().y, 0.08f, 1e-4f);
+    EXPECT_NEAR(b.max().y, 2.08f, 1e-4f);
+    EXPECT_NEAR(b.size().x, 2.0f, 1e-4f) << "radius scales with the wider of x and z";
+    body.transform().setEulerAngles({90, 0, 0});
+    EXPECT_NEAR(body.bounds().size().y, 2.0f, 1e-4f) << "the capsule stays upright";
+    EXPECT_EQ(body.attachedRigidBody(), nullptr);
+}
+
+}  // namespace
+}  // namespace ch::test
