@@ -49,6 +49,7 @@ struct ColliderRuntime {
 /// are scaled by the object's world scale.
 class Collider : public Component {
   public:
+    bool hasSteps() const override { return false; }
     Collider() = default;
     Collider(const Collider&) = default;
     ~Collider() override;

@@ -63,6 +63,7 @@ struct BodyRuntime {
 class RigidBody final : public Component {
     CH_COMPONENT(RigidBody)
   public:
+    bool hasSteps() const override { return false; }
     /// Freeze flags for `setConstraints`; combine with |.
     enum Freeze : uint32_t {
         FreezeNone = 0,
