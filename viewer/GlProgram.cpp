@@ -4,16 +4,25 @@ namespace ch {
 
 namespace {
 
+// Whether a shader compiled or a program linked; if not, the driver's log goes into `error`.
+using StatusQuery = void (*)(GLuint, GLenum, GLint*);
+using LogQuery = void (*)(GLuint, GLsizei, GLsizei*, GLchar*);
+bool succeeded(GLuint id, GLenum status, StatusQuery query, LogQuery log, const char* what,
+               std::string& error) {
+    GLint ok = GL_FALSE;
+    query(id, status, &ok);
+    if (ok == GL_TRUE) return true;
+    char text[1024] = {};
+    log(id, sizeof text, nullptr, text);
+    error = std::string(what) + ": " + text;
+    return false;
+}
+
 GLuint compile(GLenum kind, const char* source, std::string& error) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return s;
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    error = std::string("shader: ") + log;
+    if (succeeded(s, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, "shader", error)) return s;
     glDeleteShader(s);
     return 0;
 }
@@ -37,13 +46,7 @@ bool GlProgram::build(const char* vertexSource, const char* fragmentSource, std:
     glLinkProgram(id_);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return true;
-    char log[1024] = {};
-    glGetProgramInfoLog(id_, sizeof log, nullptr, log);
-    error = std::string("shader link: ") + log;
-    return false;
+    return succeeded(id_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, "shader link", error);
 }
 
 void GlProgram::set(const char* name, const Matrix4x4& m) const {

@@ -67,7 +67,7 @@ void buildPreviewScene(World& world) {
     auto& rs = world.presentation().renderSettings;
     rs.fog = true;
     rs.fogColor = rs.skyColor;
-    rs.fogDensity = 0.006f;
+    rs.fogDensity = 0.004f;
     rs.ambientLight = {0.38f, 0.4f, 0.45f, 1.0f};
 
     const CityLayout city = previewLayout();
@@ -97,14 +97,14 @@ void buildPreviewScene(World& world) {
         if (const auto* box = b->getComponent<BoxCollider>()) wallTop = box->size().y;
     SceneObject& web = world.createObject("WebLine", &hero.transform());
     LineRenderer& line = web.addComponent<LineRenderer>();
-    line.startWidth = line.endWidth = 0.08f;
+    line.startWidth = line.endWidth = 0.12f;
     line.setPositions({feet + Vector3{0.45f, 1.5f, 0.0f},
                        {block.x - city.blockSize * 0.5f, std::min(wallTop - 1.0f, 24.0f), block.z - 6.0f}});
 
     SceneObject& camera = world.createObject("MainCamera");
     camera.setTag(Tags::MainCamera);
-    camera.transform().setPosition(feet + Vector3{-2.0f, 9.0f, -16.0f});
-    camera.transform().lookAt(feet + Vector3{1.0f, 3.0f, 30.0f});
+    camera.transform().setPosition(feet + Vector3{-24.0f, 75.0f, -45.0f});
+    camera.transform().lookAt(feet + Vector3{30.0f, 0.0f, 70.0f});
     camera.addComponentWith<Camera>([](Camera& c) { c.farClipPlane = 600.0f; });
 
     SceneObject& sun = world.createObject("Sun");
