@@ -96,6 +96,12 @@ bool Viewer::pollEvents() {
                 if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
                     s_->pads.push_back(pad);
                 break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+                    std::erase(s_->pads, pad);
+                    SDL_GameControllerClose(pad);
+                }
+                break;
             case SDL_KEYDOWN:
                 // Tab holds the mouse in the window for endless turning, and lets it go again.
                 if (e.key.keysym.scancode == SDL_SCANCODE_TAB && !e.key.repeat)
