@@ -15,7 +15,7 @@ class Camera;
 class Log;
 class Material;
 
-/// World-wide presentation state that components set and tests read; the viewer draws it later.
+/// World-wide presentation state that components set, tests read and the desktop viewer draws.
 /// Owned by the world (`world.presentation()`).
 class Presentation {
   public:
