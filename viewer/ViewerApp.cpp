@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "content/GameScene.h"
 #include "app/RunReport.h"
 #include "content/Scenes.h"
 #include "platform/core/World.h"
@@ -53,14 +54,15 @@ int runViewer(const ViewerOptions& o) {
         return 1;
     }
     if (o.autoplay)
-        world.setInputSource(std::make_shared<Autoplay>(o.app.seed));
+        world.setInputSource(std::make_shared<Autoplay>(o.app.seed, gameCityLayout()));
     else
         world.setInputSource(viewer.input());
     if (!screenshot) world.presentation().setLinkMode(Presentation::LinkMode::Desktop);
     // Canvases keep their elements where the scene placed them, so the scene is built for the window.
     world.presentation().setScreenSize(o.width, o.height);
 
-    std::string scene = o.app.scene.empty() ? kStartupScene : o.app.scene;
+    // As the headless run: straight into the city until the front end's scene flow is in.
+    std::string scene = o.app.scene.empty() ? kGameScene : o.app.scene;
     if (!world.loadSceneNow(scene)) {
         std::fprintf(stderr, "cityhero-viewer: no scene named '%s'\n", scene.c_str());
         return 2;
