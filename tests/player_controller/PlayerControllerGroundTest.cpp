@@ -129,17 +129,24 @@ TEST(PlayerControllerGround, WalkingDownARampKeepsTheHeroOnIt) {
 }
 
 // Gravity and its caps: the falling speed stops at the cap, and a cap of 0 holds the hero in the air.
+// A rigid body that falls is moved by position with its velocity held near 0; its cap holds as well.
 TEST(PlayerControllerGround, FallingSpeedStopsAtItsCap) {
-    for (float cap : {90.0f, 40.0f, 0.0f}) {
-        SCOPED_TRACE(testing::Message() << "cap " << cap);
-        HeroScene s(nullptr, {.configure = [&](PlayerController& pc) { pc.jumping.maxFallingSpeed = cap; }});
+    struct Case {
+        float cap;
+        bool rigidBody;
+    };
+    for (const Case c : {Case{90.0f, false}, Case{40.0f, false}, Case{0.0f, false}, Case{40.0f, true}}) {
+        SCOPED_TRACE(testing::Message() << "cap " << c.cap << (c.rigidBody ? ", rigid body" : ""));
+        HeroScene s(nullptr,
+                    {.configure = [&](PlayerController& pc) { pc.jumping.maxFallingSpeed = c.cap; }});
+        if (c.rigidBody) s.useRigidBody().setKinematic(false);
         s.t.physicsSteps(2);
         // 20 per second squared reaches 90 in 225 steps.
         s.t.physicsSteps(240);
-        EXPECT_EQ(s.pc().moveDirection.y, -cap);
+        EXPECT_EQ(s.pc().moveDirection.y, -c.cap);
         const float height = s.position().y;
         s.t.physicsSteps(1);
-        EXPECT_NEAR(height - s.position().y, cap * 0.02f, 1e-3f);
+        EXPECT_NEAR(height - s.position().y, c.cap * 0.02f, 1e-3f);
     }
 }
 
