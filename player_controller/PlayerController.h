@@ -50,6 +50,20 @@ class SimpleGroundDetection;
 ///   the new platform's pose does not carry the hero off.
 /// - `jumpsToPerform()` and the grab lists are the records' own lists (shared, not copied), so they are
 ///   reached through accessors.
+/// - Keeping the capsule on the ground: walking down a slope, the vertical speed is held to the speed
+///   at which the walk runs along the plane under the feet, with one more step of gravity where the
+///   ground ahead is lower; a body that floats over walkable ground within the probes' reach is brought
+///   back onto it. The capsule's ground hold is its plain move; the rigid body's hold keeps its
+///   vertical speed. A rigid body counts as following the controller while its vertical velocity is
+///   within 1 of the vertical speed's size.
+/// - The game has no ledge-climb companion, so every "Jump" release counts.
+/// - A boost or double jump leaves the ground at once (the probes decide again in the next physics
+///   step), so the frame step that launches it neither lands it nor makes a ground jump.
+/// - `Jump` with an empty jump list makes no take-off, and a chain number at or past the end of the
+///   list starts a new chain.
+/// - A rigid body's falling cap also applies to the vertical speed: its airborne move is made by
+///   position, which keeps its velocity near 0.
+/// - The jump counters gain 0.02 per frame step, so the jump timing assumes frames of 1/60 s or longer.
 class PlayerController : public Component {
     CH_COMPONENT(PlayerController)
   public:

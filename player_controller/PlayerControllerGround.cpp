@@ -286,7 +286,10 @@ void PlayerController::ApplyGravity() {
     if (characterBodyInUse()) {
         if (moveDirection.y <= -maxFallingSpeed2) moveDirection.y = -maxFallingSpeed2;
     } else if (rigidBodyInUse()) {
-        if (bodyVelocity().y <= -maxFallingSpeed2) moveDirection.y = -maxFallingSpeed2;
+        // In the air the move places a rigid body by position and keeps its velocity near 0, so the
+        // vertical speed is capped as well as the body's own fall.
+        const float falling = std::min(bodyVelocity().y, moveDirection.y);
+        if (falling <= -maxFallingSpeed2) moveDirection.y = -maxFallingSpeed2;
     }
     if (headHit) moveDirection.y = 0.0f;
 }
