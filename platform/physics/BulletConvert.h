@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
 #include <LinearMath/btVector3.h>
@@ -16,6 +18,17 @@ inline btVector3 toBt(Vector3 v) {
 }
 inline Vector3 fromBt(const btVector3& v) {
     return Vector3(v.x(), v.y(), v.z());
+}
+/// A surface normal from Bullet. Rotated shapes give rounding noise of either sign (1e-7 or so) in
+/// components that are really zero; game rules that test a component's sign would flicker on it, so
+/// such components are made exactly zero.
+inline Vector3 normalFromBt(const btVector3& v) {
+    constexpr float kNoise = 1e-5f;
+    Vector3 n = fromBt(v);
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(n[i]) < kNoise) n[i] = 0.0f;
+    Vector3 unit = n.normalized();
+    return unit == Vector3::zero() ? fromBt(v) : unit;
 }
 inline btQuaternion toBt(Quaternion q) {
     return btQuaternion(q.x, q.y, q.z, q.w);

@@ -217,7 +217,7 @@ CharacterMover::Sweep CharacterMover::sweep(Vector3 from, Vector3 direction, flo
         s.hit = true;
         s.distance = distance;
         s.point = fromBt(h.point);
-        s.normal = fromBt(h.normal);
+        s.normal = normalFromBt(h.normal);
         s.collider = c;
     }
     return s;

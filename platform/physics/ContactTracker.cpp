@@ -168,7 +168,7 @@ void ContactTracker::updateCollisions() {
             // Bullet's normal points from body 1 towards body 0.
             Vector3 point = fromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
             points.push_back(Point{orderedPair(PhysicsObjects::id(*c0), PhysicsObjects::id(*c1)), c0, c1,
-                                   ContactPoint{point, fromBt(p.m_normalWorldOnB), p.getDistance()}});
+                                   ContactPoint{point, normalFromBt(p.m_normalWorldOnB), p.getDistance()}});
         }
     }
     std::stable_sort(points.begin(), points.end(), byKey<Point>);

@@ -275,4 +275,21 @@ TEST_F(ProbeScene, BoundsAndClosestPointsFollowTheShapes) {
 }
 
 }  // namespace
+TEST_F(PhysicsScene, NormalsOfRotatedBoxesHaveNoRoundingNoise) {
+    for (float roll : {30.0f, -30.0f}) {
+        SceneObject& ramp = world.createObject("Ramp");
+        ramp.transform().setPosition({roll > 0 ? 0.0f : 20.0f, 0, 0});
+        ramp.transform().setRotation(Quaternion::Euler(0, 0, roll));
+        ramp.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({10, 1, 4}); });
+    }
+    // Faces of a box rolled about z have normals with no z at all, wherever the ray lands.
+    for (float x : {-2.0f, -0.7f, 0.0f, 1.3f, 18.0f, 22.5f})
+        for (float z : {-0.3f, 0.0f, 0.2f, 1.1f}) {
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::raycast(world, {x, 5, z}, {0, -1, 0}, hit)) << x << "," << z;
+            EXPECT_EQ(hit.normal.z, 0.0f) << x << "," << z;
+            EXPECT_NEAR(hit.normal.magnitude(), 1.0f, 1e-6f);
+        }
+}
+
 }  // namespace ch::test
