@@ -76,6 +76,10 @@ CollisionFlags CharacterMover::move(Vector3 displacement) {
     Transform& t = body_.transform();
     Vector3 start = t.transformPoint(body_.center_);
     Vector3 offset = start - t.position();
+    // The passes reach no further than the move, the step offset, the contact distance and whatever
+    // depenetration may add.
+    gatherCandidates(
+        start, displacement.magnitude() + body_.stepOffset_ + kContactDistance + body_.skinWidth_ + 0.1f);
     Vector3 free = depenetrate(start);
 
     Attempt result;
@@ -84,8 +88,8 @@ CollisionFlags CharacterMover::move(Vector3 displacement) {
         bool lift = body_.isGrounded() && body_.stepOffset_ > 0.0f &&
                     horizontalOf(displacement).sqrMagnitude() > 0.0f;
         result = runPasses(free, displacement, lift);
-        // A step up that ends on ground too steep to walk is no step: move as if there were no lift.
-        if (lift && result.climbedOntoSteep) result = runPasses(free, displacement, false);
+        // A step up that lands too high or on ground too steep to walk is no step: move without lift.
+        if (lift && result.invalidStep) result = runPasses(free, displacement, false);
     }
     if (result.centre != start) t.setPosition(result.centre - offset);
     float dt = body_.world().deltaTime();
@@ -124,8 +128,11 @@ CharacterMover::Attempt CharacterMover::runPasses(Vector3 start, Vector3 d, bool
             a.centre.y -= fall;
             a.flags |= CollisionFlags::Below;
             touch(a, s, Vector3::down(), fall);
-            bool climbed = a.centre.y > start.y + (risen - lifted) + 1e-4f;
-            a.climbedOntoSteep = lifted > 0.0f && climbed && !walkable(s.normal) && steepUnder(s, a.centre);
+            // The lift may carry the skin's round bottom over an edge it never touched sideways: the
+            // landing must be no higher than a step, and on walkable ground.
+            bool climbed = lifted > 0.0f && a.centre.y > start.y + (risen - lifted) + 1e-4f;
+            bool tooHigh = s.point.y > start.y - bottom_ + body_.stepOffset_ + 1e-4f;
+            a.invalidStep = climbed && (tooHigh || (!walkable(s.normal) && steepUnder(s, a.centre)));
         } else {
             a.centre.y -= drop;
         }
@@ -171,19 +178,48 @@ void CharacterMover::sidePass(Vector3 horizontal, float bottom, Attempt& a) cons
     }
 }
 
+void CharacterMover::gatherCandidates(Vector3 centre, float reach) {
+    btVector3 lo, hi;
+    shape_.getAabb(btTransform(btQuaternion::getIdentity(), toBt(centre)), lo, hi);
+    btVector3 grow(reach, reach, reach);
+    std::vector<Collider*> found;
+    PhysicsObjects::collidersInBox(*world_.broadphase_, lo - grow, hi + grow, found);
+    candidates_.clear();
+    for (Collider* c : found)
+        if (c != &body_ && PhysicsObjects::shape(*c) && filter_.accepts(*c)) candidates_.push_back(c);
+}
+
 CharacterMover::Sweep CharacterMover::sweep(Vector3 from, Vector3 direction, float length) const {
-    SweepCollector collector(filter_, false, toBt(direction), SweepCollector::StartOverlap::KeepIfOpposing);
+    // Against the move's own candidates rather than the whole broadphase: a move sweeps four times
+    // or more through the same small neighbourhood.
     btTransform a(btQuaternion::getIdentity(), toBt(from));
     btTransform b(btQuaternion::getIdentity(), toBt(from + direction * length));
-    world_.dynamics_->convexSweepTest(&shape_, a, b, collector, 0.0f);
+    btVector3 lo, hi, lo2, hi2;
+    shape_.getAabb(a, lo, hi);
+    shape_.getAabb(b, lo2, hi2);
+    lo.setMin(lo2);
+    hi.setMax(hi2);
     Sweep s;
-    if (!collector.found()) return s;
-    const auto& h = collector.nearest();
-    s.hit = true;
-    s.distance = h.fraction * length;
-    s.point = fromBt(h.point);
-    s.normal = fromBt(h.normal);
-    s.collider = h.collider;
+    for (Collider* c : candidates_) {
+        btVector3 clo, chi;
+        PhysicsObjects::aabb(*c, clo, chi);
+        if (!PhysicsObjects::boxesOverlap(lo, hi, clo, chi)) continue;
+        SweepCollector collector(filter_, false, toBt(direction),
+                                 SweepCollector::StartOverlap::KeepIfOpposing);
+        collector.only(c);
+        btCollisionWorld::objectQuerySingle(
+            &shape_, a, b, const_cast<btCollisionObject*>(PhysicsObjects::bulletObject(*c)),
+            PhysicsObjects::shape(*c), PhysicsObjects::frame(*c), collector, 0.0f);
+        if (!collector.found()) continue;
+        const auto& h = collector.nearest();
+        float distance = h.fraction * length;
+        if (s.hit && distance >= s.distance) continue;
+        s.hit = true;
+        s.distance = distance;
+        s.point = fromBt(h.point);
+        s.normal = fromBt(h.normal);
+        s.collider = c;
+    }
     return s;
 }
 
@@ -192,12 +228,12 @@ Vector3 CharacterMover::depenetrate(Vector3 centre) const {
         btTransform frame(btQuaternion::getIdentity(), toBt(centre));
         btVector3 lo, hi;
         shape_.getAabb(frame, lo, hi);
-        std::vector<Collider*> candidates;
-        PhysicsObjects::collidersInBox(*world_.broadphase_, lo, hi, candidates);
         Vector3 correction;
         ShapeInstance skin{&shape_, frame};
-        for (Collider* c : candidates) {
-            if (c == &body_ || !filter_.accepts(*c)) continue;
+        for (Collider* c : candidates_) {
+            btVector3 clo, chi;
+            PhysicsObjects::aabb(*c, clo, chi);
+            if (!PhysicsObjects::boxesOverlap(lo, hi, clo, chi)) continue;
             PushOut push(*c, centre, correction);
             Narrowphase::contacts(skin, ShapeInstance{PhysicsObjects::shape(*c), PhysicsObjects::frame(*c)},
                                   push);

@@ -43,9 +43,11 @@ class CharacterMover {
         Vector3 centre;
         uint32_t flags = CollisionFlags::None;
         std::vector<Touch> touches;
-        bool climbedOntoSteep = false;
+        bool invalidStep = false;
     };
 
+    /// Everything the move may meet, gathered once for all passes.
+    void gatherCandidates(Vector3 centre, float reach);
     Sweep sweep(Vector3 from, Vector3 direction, float length) const;
     Vector3 depenetrate(Vector3 centre) const;
     Attempt runPasses(Vector3 start, Vector3 displacement, bool lift) const;
@@ -58,6 +60,7 @@ class CharacterMover {
     CharacterBody& body_;
     PhysicsWorld& world_;
     ProbeFilter filter_;
+    std::vector<Collider*> candidates_;
     btCapsuleShape shape_;  // the capsule grown by the skin
     float bottom_;          // from the centre down to the bottom of the skin
     float cosSlope_;

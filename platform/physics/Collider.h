@@ -22,10 +22,11 @@ struct ColliderRuntime {
     std::unique_ptr<btCollisionShape> shape;
     /// The collider's own Bullet object; empty while it is a child of its rigid body's compound.
     std::unique_ptr<btCollisionObject> object;
-    RigidBody* body = nullptr;  // the body it moves with (compound child or follower)
-    int childIndex = -1;        // index in the body's compound, or -1
-    Vector3 scale{1, 1, 1};     // world scale the shape was built for
-    Vector3 position;           // world frame last applied
+    struct btDbvtNode* triggerLeaf = nullptr;  // a trigger's leaf in the world's tree of triggers
+    RigidBody* body = nullptr;                 // the body it moves with (compound child or follower)
+    int childIndex = -1;                       // index in the body's compound, or -1
+    Vector3 scale{1, 1, 1};                    // world scale the shape was built for
+    Vector3 position;                          // world frame last applied
     Quaternion rotation;
     int layer = 0;
     uint64_t serial = 0;       // changes with every registration, so stale contact events can be told

@@ -19,6 +19,12 @@ namespace {
 /// Contact points closer than this count as touching (metres).
 constexpr float kContactOffset = 0.01f;
 
+template <class T>
+bool byKey(const T& l, const T& r) {
+    return l.key < r.key;
+}
+
+/// The collider's own object, then its body's object when that is another one.
 template <class F>
 void forEachReceiver(Collider& self, F&& send) {
     SceneObject& own = self.object();
@@ -33,11 +39,11 @@ ContactTracker::Pair ContactTracker::makePair(Collider& x, Collider& y) {
     Collider* a = &x;
     Collider* b = &y;
     if (PhysicsObjects::id(*b) < PhysicsObjects::id(*a)) std::swap(a, b);
-    return Pair{a, b, PhysicsObjects::serial(*a), PhysicsObjects::serial(*b)};
-}
-
-ContactTracker::Key ContactTracker::keyOf(const Pair& p) {
-    return {PhysicsObjects::id(*p.a), PhysicsObjects::id(*p.b)};
+    return Pair{{PhysicsObjects::id(*a), PhysicsObjects::id(*b)},
+                a,
+                b,
+                PhysicsObjects::serial(*a),
+                PhysicsObjects::serial(*b)};
 }
 
 bool ContactTracker::alive(const Pair& p) const {
@@ -72,7 +78,11 @@ void ContactTracker::findTriggerPairs(Collider& x, std::vector<Pair>& found) con
     btVector3 lo, hi;
     PhysicsObjects::aabb(x, lo, hi);
     std::vector<Collider*> candidates;
-    PhysicsObjects::collidersInBox(*world_.broadphase_, lo, hi, candidates);
+    // A solid collider only pairs with triggers, which have a small tree of their own.
+    if (PhysicsObjects::isTrigger(x))
+        PhysicsObjects::collidersInBox(*world_.broadphase_, lo, hi, candidates);
+    else
+        world_.triggersInBox(lo, hi, candidates);
     ShapeInstance sx{PhysicsObjects::shape(x), PhysicsObjects::frame(x)};
     for (Collider* y : candidates)
         if (eligible(x, *y) &&
@@ -94,92 +104,122 @@ void ContactTracker::updateTriggers(const std::vector<Collider*>& active) {
     std::vector<Pair> found;
     for (Collider* x : tested)
         findTriggerPairs(*x, found);
-    std::sort(found.begin(), found.end(), [](const Pair& l, const Pair& r) { return keyOf(l) < keyOf(r); });
-    found.erase(std::unique(found.begin(), found.end(),
-                            [](const Pair& l, const Pair& r) { return keyOf(l) == keyOf(r); }),
-                found.end());
+    std::sort(found.begin(), found.end(), byKey<Pair>);
+    found.erase(
+        std::unique(found.begin(), found.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
+        found.end());
 
-    std::map<Key, Pair> next;
-    for (const auto& [key, pair] : triggers_) {
-        bool tested =
-            PhysicsObjects::activeStamp(*pair.a) == stamp_ || PhysicsObjects::activeStamp(*pair.b) == stamp_;
-        bool still =
-            !tested || std::binary_search(found.begin(), found.end(), pair,
-                                          [](const Pair& l, const Pair& r) { return keyOf(l) < keyOf(r); });
-        if (still)
-            next.emplace(key, pair);
-        else
-            triggerLeaves_.push_back(pair);
+    // Merge the old pairs with the ones found: a pair with neither side tested keeps its state.
+    auto tested_ = [this](const Pair& p) {
+        return PhysicsObjects::activeStamp(*p.a) == stamp_ || PhysicsObjects::activeStamp(*p.b) == stamp_;
+    };
+    std::vector<Pair> next;
+    next.reserve(triggers_.size() + found.size());
+    size_t i = 0, j = 0;
+    while (i < triggers_.size() || j < found.size()) {
+        if (j == found.size() || (i < triggers_.size() && triggers_[i].key < found[j].key)) {
+            const Pair& old = triggers_[i++];
+            if (tested_(old))
+                triggerLeaves_.push_back(old);
+            else
+                next.push_back(old);
+        } else if (i == triggers_.size() || found[j].key < triggers_[i].key) {
+            triggerEnters_.push_back(found[j]);
+            next.push_back(found[j++]);
+        } else {
+            next.push_back(triggers_[i++]);
+            ++j;
+        }
     }
-    for (const Pair& p : found)
-        if (next.emplace(keyOf(p), p).second) triggerEnters_.push_back(p);
     triggers_.swap(next);
-    for (const auto& [key, pair] : triggers_)
-        triggerStays_.push_back(pair);
+    triggerStays_ = triggers_;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Collisions
 
 void ContactTracker::updateCollisions() {
-    std::map<Key, Contact> next;
+    struct Point {
+        Key key;
+        Collider* c0;
+        Collider* c1;
+        ContactPoint point;  // normal towards c0
+    };
+    std::vector<Point> points;
     btCollisionDispatcher& dispatcher = *world_.dispatcher_;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject& o0 = *m->getBody0();
-        const btCollisionObject& o1 = *m->getBody1();
         for (int j = 0; j < m->getNumContacts(); ++j) {
             const btManifoldPoint& p = m->getContactPoint(j);
             if (p.getDistance() > kContactOffset) continue;
-            Collider* c0 = PhysicsObjects::colliderOf(o0, p.m_index0);
-            Collider* c1 = PhysicsObjects::colliderOf(o1, p.m_index1);
+            Collider* c0 = PhysicsObjects::colliderOf(*m->getBody0(), p.m_index0);
+            Collider* c1 = PhysicsObjects::colliderOf(*m->getBody1(), p.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             if (!PhysicsObjects::belongsToDynamicBody(*c0) && !PhysicsObjects::belongsToDynamicBody(*c1))
                 continue;
-            Pair pair = makePair(*c0, *c1);
-            auto [it, fresh] = next.try_emplace(keyOf(pair));
-            Contact& contact = it->second;
-            if (fresh) {
-                contact.pair = pair;
-                contact.velocityA = PhysicsObjects::velocity(*pair.a);
-                contact.velocityB = PhysicsObjects::velocity(*pair.b);
-            }
             // Bullet's normal points from body 1 towards body 0.
-            Vector3 normal = fromBt(p.m_normalWorldOnB);
-            if (pair.a != c0) normal = -normal;
             Vector3 point = fromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-            contact.points.push_back(ContactPoint{point, normal, p.getDistance()});
+            points.push_back(Point{orderedPair(PhysicsObjects::id(*c0), PhysicsObjects::id(*c1)), c0, c1,
+                                   ContactPoint{point, fromBt(p.m_normalWorldOnB), p.getDistance()}});
         }
     }
-    for (const auto& [key, contact] : collisions_)
-        if (!next.count(key))
-            collisionLeaves_.push_back(Contact{contact.pair, {}, contact.velocityA, contact.velocityB});
-    for (const auto& [key, contact] : next) {
-        if (!collisions_.count(key)) collisionEnters_.push_back(contact);
-        collisionStays_.push_back(contact);
+    std::stable_sort(points.begin(), points.end(), byKey<Point>);
+
+    std::vector<Contact> next;
+    for (const Point& p : points) {
+        if (next.empty() || next.back().pair.key != p.key) {
+            Contact c;
+            c.pair = makePair(*p.c0, *p.c1);
+            c.velocityA = PhysicsObjects::velocity(*c.pair.a);
+            c.velocityB = PhysicsObjects::velocity(*c.pair.b);
+            next.push_back(std::move(c));
+        }
+        Contact& c = next.back();
+        ContactPoint cp = p.point;
+        if (c.pair.a != p.c0) cp.normal = -cp.normal;  // towards `a`
+        c.points.push_back(cp);
+    }
+
+    size_t i = 0, j = 0;
+    while (i < collisions_.size() || j < next.size()) {
+        if (j == next.size() || (i < collisions_.size() && collisions_[i].pair.key < next[j].pair.key)) {
+            const Contact& old = collisions_[i++];
+            collisionLeaves_.push_back(Contact{old.pair, {}, old.velocityA, old.velocityB});
+        } else if (i == collisions_.size() || next[j].pair.key < collisions_[i].pair.key) {
+            collisionEnters_.push_back(next[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
     }
     collisions_.swap(next);
+    collisionStays_ = collisions_;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Forgetting
 
 void ContactTracker::forget(const Collider& c) {
-    auto involves = [&c](const Pair& p) { return p.a == &c || p.b == &c; };
-    for (auto it = triggers_.begin(); it != triggers_.end();)
-        it = involves(it->second) ? triggers_.erase(it) : std::next(it);
+    triggers_.erase(std::remove_if(triggers_.begin(), triggers_.end(),
+                                   [&c](const Pair& p) { return p.a == &c || p.b == &c; }),
+                    triggers_.end());
     forgetCollisions(c);
 }
 
 void ContactTracker::forgetCollisions(const Collider& c) {
-    for (auto it = collisions_.begin(); it != collisions_.end();)
-        it = (it->second.pair.a == &c || it->second.pair.b == &c) ? collisions_.erase(it) : std::next(it);
+    collisions_.erase(std::remove_if(collisions_.begin(), collisions_.end(),
+                                     [&c](const Contact& k) { return k.pair.a == &c || k.pair.b == &c; }),
+                      collisions_.end());
 }
 
 void ContactTracker::forgetPair(const Collider& a, const Collider& b) {
     Key key = orderedPair(PhysicsObjects::id(a), PhysicsObjects::id(b));
-    triggers_.erase(key);
-    collisions_.erase(key);
+    triggers_.erase(
+        std::remove_if(triggers_.begin(), triggers_.end(), [&](const Pair& p) { return p.key == key; }),
+        triggers_.end());
+    collisions_.erase(std::remove_if(collisions_.begin(), collisions_.end(),
+                                     [&](const Contact& k) { return k.pair.key == key; }),
+                      collisions_.end());
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -40,6 +39,7 @@ class ContactTracker {
     using Key = std::pair<uint64_t, uint64_t>;
     /// Two colliders, `a` the one created first, with their registration serials.
     struct Pair {
+        Key key;
         Collider* a = nullptr;
         Collider* b = nullptr;
         uint64_t serialA = 0, serialB = 0;
@@ -52,7 +52,6 @@ class ContactTracker {
     enum class Phase { Enter, Stay, Leave };
 
     static Pair makePair(Collider& x, Collider& y);
-    static Key keyOf(const Pair& p);
     bool alive(const Pair& p) const;
     void updateTriggers(const std::vector<Collider*>& active);
     void findTriggerPairs(Collider& x, std::vector<Pair>& found) const;
@@ -65,8 +64,8 @@ class ContactTracker {
 
     PhysicsWorld& world_;
     uint64_t stamp_ = 0;
-    std::map<Key, Pair> triggers_;
-    std::map<Key, Contact> collisions_;
+    std::vector<Pair> triggers_;       // sorted by key
+    std::vector<Contact> collisions_;  // sorted by key
     std::vector<Pair> triggerEnters_, triggerStays_, triggerLeaves_;
     std::vector<Contact> collisionEnters_, collisionStays_, collisionLeaves_;
 };

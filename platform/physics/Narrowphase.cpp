@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
@@ -67,13 +68,38 @@ void convexMesh(const ShapeInstance& convex, const ShapeInstance& mesh, ContactS
     m.processAllTriangles(&visitor, lo, hi);
 }
 
-struct FirstContact : ContactSink {
+/// Overlap of two convex shapes without a penetration depth: GJK on the shapes' cores, then their
+/// margins. A GJK that cannot decide means the two touch.
+bool convexOverlap(const btConvexShape& a, const btTransform& fa, const btConvexShape& b,
+                   const btTransform& fb) {
+    btGjkEpaSolver2::sResults r;
+    if (!btGjkEpaSolver2::Distance(&a, fa, &b, fb, fb.getOrigin() - fa.getOrigin(), r)) return true;
+    return r.distance <= a.getMargin() + b.getMargin();
+}
+
+struct TriangleOverlap : btTriangleCallback {
+    const btConvexShape& convex;
+    const btTransform& convexFrame;
+    const btTransform& meshFrame;
     bool found = false;
-    bool add(const btVector3&, const btVector3&, btScalar depth, int) override {
-        if (depth <= 0.0f) found = true;
-        return !found;
+    TriangleOverlap(const btConvexShape& c, const btTransform& cf, const btTransform& mf)
+        : convex(c), convexFrame(cf), meshFrame(mf) {}
+    void processTriangle(btVector3* corners, int, int) override {
+        if (found) return;
+        btTriangleShape triangle(corners[0], corners[1], corners[2]);
+        triangle.setMargin(0.0f);
+        found = convexOverlap(convex, convexFrame, triangle, meshFrame);
     }
 };
+
+bool convexMeshOverlap(const ShapeInstance& convex, const ShapeInstance& mesh) {
+    const auto& c = static_cast<const btConvexShape&>(*convex.shape);
+    btVector3 lo, hi;
+    c.getAabb(mesh.frame.inverse() * convex.frame, lo, hi);
+    TriangleOverlap visitor(c, convex.frame, mesh.frame);
+    static_cast<const btConcaveShape&>(*mesh.shape).processAllTriangles(&visitor, lo, hi);
+    return visitor.found;
+}
 
 }  // namespace
 
@@ -91,9 +117,14 @@ void Narrowphase::contacts(const ShapeInstance& a, const ShapeInstance& b, Conta
 }
 
 bool Narrowphase::overlaps(const ShapeInstance& a, const ShapeInstance& b) {
-    FirstContact first;
-    contacts(a, b, first);
-    return first.found;
+    if (!a.shape || !b.shape) return false;
+    bool convexA = a.shape->isConvex(), convexB = b.shape->isConvex();
+    if (convexA && convexB)
+        return convexOverlap(static_cast<const btConvexShape&>(*a.shape), a.frame,
+                             static_cast<const btConvexShape&>(*b.shape), b.frame);
+    if (convexA && b.shape->isConcave()) return convexMeshOverlap(a, b);
+    if (convexB && a.shape->isConcave()) return convexMeshOverlap(b, a);
+    return false;
 }
 
 }  // namespace ch

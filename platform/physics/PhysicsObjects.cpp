@@ -54,6 +54,11 @@ const btCollisionShape* PhysicsObjects::shape(const Collider& c) {
     return c.runtime_->shape.get();
 }
 
+const btCollisionObject* PhysicsObjects::bulletObject(const Collider& c) {
+    if (c.runtime_->object) return c.runtime_->object.get();
+    return c.runtime_->body ? c.runtime_->body->runtime_->body.get() : nullptr;
+}
+
 btTransform PhysicsObjects::frame(const Collider& c) {
     return toBt(c.runtime_->position, c.runtime_->rotation);
 }
@@ -119,11 +124,13 @@ struct BoxQuery : btBroadphaseAabbCallback {
     }
 };
 
-bool boxesOverlap(const btVector3& alo, const btVector3& ahi, const btVector3& blo, const btVector3& bhi) {
+}  // namespace
+
+bool PhysicsObjects::boxesOverlap(const btVector3& alo, const btVector3& ahi, const btVector3& blo,
+                                  const btVector3& bhi) {
     return alo.x() <= bhi.x() && ahi.x() >= blo.x() && alo.y() <= bhi.y() && ahi.y() >= blo.y() &&
            alo.z() <= bhi.z() && ahi.z() >= blo.z();
 }
-}  // namespace
 
 void PhysicsObjects::collidersInBox(btBroadphaseInterface& broadphase, const btVector3& lo,
                                     const btVector3& hi, std::vector<Collider*>& out) {

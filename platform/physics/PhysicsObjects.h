@@ -39,6 +39,8 @@ class PhysicsObjects {
     static bool isTrigger(const Collider& c);
     static bool isCharacter(const Collider& c);
     static const btCollisionShape* shape(const Collider& c);
+    /// The Bullet object a collider is part of: its own, or its body's.
+    static const btCollisionObject* bulletObject(const Collider& c);
     static btTransform frame(const Collider& c);
     static void aabb(const Collider& c, btVector3& lo, btVector3& hi);
     /// Whether the triangle of a mesh collider faces against `direction` (world). Non-meshes: true.
@@ -53,6 +55,8 @@ class PhysicsObjects {
     static uint64_t id(const Collider& c);
     static uint64_t& activeStamp(const Collider& c);
     /// Colliders whose boxes overlap the world box lo..hi (children of compounds tested one by one).
+    static bool boxesOverlap(const btVector3& alo, const btVector3& ahi, const btVector3& blo,
+                             const btVector3& bhi);
     static void collidersInBox(btBroadphaseInterface& broadphase, const btVector3& lo, const btVector3& hi,
                                std::vector<Collider*>& out);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/SceneObject.h"
@@ -121,6 +122,7 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     dynamics_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<PairFilter>(*this);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    triggerTree_ = std::make_unique<btDbvt>();
     contacts_ = std::make_unique<ContactTracker>(*this);
 }
 
@@ -131,6 +133,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (int i = dynamics_->getNumCollisionObjects() - 1; i >= 0; --i)
         dynamics_->removeCollisionObject(dynamics_->getCollisionObjectArray()[i]);
     contacts_.reset();
+    triggerTree_.reset();
     dynamics_.reset();
     solver_.reset();
     broadphase_.reset();
@@ -322,11 +325,6 @@ void PhysicsWorld::addCollider(Collider& c) {
 void PhysicsWorld::removeCollider(Collider& c) {
     ColliderRuntime& rt = *c.runtime_;
     if (!rt.world) return;
-    if (shuttingDown_) {
-        if (rt.object) dynamics_->removeCollisionObject(rt.object.get());
-        c.runtime_.reset();
-        return;
-    }
     contacts_->forget(c);
     detach(c);
     if (rt.moved)
@@ -432,6 +430,11 @@ void PhysicsWorld::insertOwnObject(Collider& c) {
         o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     }
     dynamics_->addCollisionObject(o.get(), group, mask);
+    if (rt.trigger) {
+        btVector3 lo, hi;
+        rt.shape->getAabb(o->getWorldTransform(), lo, hi);
+        rt.triggerLeaf = triggerTree_->insert(btDbvtVolume::FromMM(lo, hi), &c);
+    }
     // A moving character wakes the bodies it touches; everything else rests until it is moved.
     o->forceActivationState(rt.character ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     rt.object = std::move(o);
@@ -440,6 +443,10 @@ void PhysicsWorld::insertOwnObject(Collider& c) {
 void PhysicsWorld::removeOwnObject(Collider& c) {
     ColliderRuntime& rt = *c.runtime_;
     if (!rt.object) return;
+    if (rt.triggerLeaf) {
+        triggerTree_->remove(rt.triggerLeaf);
+        rt.triggerLeaf = nullptr;
+    }
     contacts_->forgetCollisions(c);
     dynamics_->removeCollisionObject(rt.object.get());
     rt.object.reset();
@@ -472,11 +479,13 @@ void PhysicsWorld::refreshColliderPose(Collider& c) {
         btTransform local = localFrameInBody(c, *rt.body);
         if (!closeTo(local, br.compound->getChildTransform(rt.childIndex))) {
             br.compound->updateChildTransform(rt.childIndex, local, true);
+            useBestShape(*rt.body, false);
             dynamics_->updateSingleAabb(br.body.get());
         }
     } else if (rt.object) {
         rt.object->setWorldTransform(toBt(p, q));
         dynamics_->updateSingleAabb(rt.object.get());
+        placeTriggerLeaf(c);
     }
     markMoved(c);
 }
@@ -485,6 +494,25 @@ btTransform PhysicsWorld::localFrameInBody(const Collider& c, const RigidBody& b
     const ColliderRuntime& rt = *c.runtime_;
     const Transform& bt = body.transform();
     return toBt(bt.position(), bt.rotation()).inverse() * toBt(rt.position, rt.rotation);
+}
+
+void PhysicsWorld::placeTriggerLeaf(Collider& c) {
+    ColliderRuntime& rt = *c.runtime_;
+    if (!rt.triggerLeaf) return;
+    btVector3 lo, hi;
+    rt.shape->getAabb(rt.object->getWorldTransform(), lo, hi);
+    btDbvtVolume volume = btDbvtVolume::FromMM(lo, hi);
+    triggerTree_->update(rt.triggerLeaf, volume);
+}
+
+void PhysicsWorld::triggersInBox(const btVector3& lo, const btVector3& hi,
+                                 std::vector<Collider*>& out) const {
+    struct Collect : btDbvt::ICollide {
+        std::vector<Collider*>& out;
+        explicit Collect(std::vector<Collider*>& o) : out(o) {}
+        void Process(const btDbvtNode* leaf) override { out.push_back(static_cast<Collider*>(leaf->data)); }
+    } collect(out);
+    triggerTree_->collideTV(triggerTree_->m_root, btDbvtVolume::FromMM(lo, hi), collect);
 }
 
 void PhysicsWorld::markMoved(Collider& c) {
@@ -529,22 +557,20 @@ void PhysicsWorld::addBody(RigidBody& b) {
 void PhysicsWorld::removeBody(RigidBody& b) {
     BodyRuntime& br = *b.runtime_;
     if (!br.world) return;
-    if (shuttingDown_) {
-        dropJointsOf(b);
-        for (Collider* c : br.children)
-            c->runtime_->body = nullptr, c->runtime_->childIndex = -1;
-        for (Collider* c : br.followers)
-            c->runtime_->body = nullptr;
-        dynamics_->removeRigidBody(br.body.get());
-        b.runtime_.reset();
-        return;
-    }
     dropJointsOf(b);
     b.velocity_ = fromBt(br.body->getLinearVelocity());
     b.angularVelocity_ = fromBt(br.body->getAngularVelocity());
     auto it = objects_.find(&b.object());
     if (it != objects_.end()) it->second.body = nullptr;
-    releaseColliders(b);
+    if (shuttingDown_) {
+        // Everything goes: the colliders only need to let go of the body.
+        std::vector<Collider*> all = br.children;
+        all.insert(all.end(), br.followers.begin(), br.followers.end());
+        for (Collider* c : all)
+            detach(*c);
+    } else {
+        releaseColliders(b);
+    }
     dynamics_->removeRigidBody(br.body.get());
     bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &b), bodies_.end());
     releaseEntry(b.object());
@@ -692,7 +718,22 @@ void PhysicsWorld::bodyShapeChanged(RigidBody& b) {
     BodyRuntime& br = *b.runtime_;
     br.compound->recalculateLocalAabb();
     updateMass(b);
-    if (br.body->getBroadphaseHandle()) {
+    useBestShape(b, true);
+}
+
+void PhysicsWorld::useBestShape(RigidBody& b, bool changed) {
+    // A body made of one collider at its origin (a ragdoll bone, a crate) simulates on that shape
+    // directly: Bullet's compound costs a good part of a step. The compound stays the record.
+    BodyRuntime& br = *b.runtime_;
+    btCollisionShape* best = br.compound.get();
+    if (br.compound->getNumChildShapes() == 1 &&
+        closeTo(br.compound->getChildTransform(0), btTransform::getIdentity()))
+        best = br.compound->getChildShape(0);
+    if (best != br.body->getCollisionShape()) {
+        br.body->setCollisionShape(best);
+        changed = true;
+    }
+    if (changed && br.body->getBroadphaseHandle()) {
         broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(br.body->getBroadphaseHandle(),
                                                                     dispatcher_.get());
         dynamics_->updateSingleAabb(br.body.get());
@@ -736,7 +777,7 @@ void PhysicsWorld::removeJoint(Joint& j) {
     JointRuntime& jr = *j.runtime_;
     if (!jr.world) return;
     if (jr.constraint) dynamics_->removeConstraint(jr.constraint.get());
-    if (!shuttingDown_) joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
+    joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
     j.runtime_.reset();
 }
 

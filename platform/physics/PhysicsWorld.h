@@ -15,7 +15,9 @@
 #include "platform/physics/LayerMask.h"
 
 class btBroadphaseInterface;
+struct btDbvt;
 class btTransform;
+class btVector3;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
 class btCollisionObject;
@@ -136,6 +138,9 @@ class PhysicsWorld {
     void refreshColliderPose(Collider& c);
     btTransform localFrameInBody(const Collider& c, const RigidBody& body) const;
     void markMoved(Collider& c);
+    /// Triggers whose boxes overlap lo..hi (world).
+    void triggersInBox(const btVector3& lo, const btVector3& hi, std::vector<Collider*>& out) const;
+    void placeTriggerLeaf(Collider& c);
     void refreshAllPairs();
     void reinsert(btCollisionObject& o);
 
@@ -149,6 +154,7 @@ class PhysicsWorld {
     void applyGravity(RigidBody& b);
     void applyFreeze(RigidBody& b);
     void bodyShapeChanged(RigidBody& b);
+    void useBestShape(RigidBody& b, bool changed);
 
     // Steps.
     void syncObject(SceneObject& o, ObjectEntry& e);
@@ -168,6 +174,7 @@ class PhysicsWorld {
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btDbvt> triggerTree_;  // triggers only: what a moving solid collider may enter
     std::unique_ptr<ContactTracker> contacts_;
 
     std::unordered_map<const SceneObject*, ObjectEntry> objects_;

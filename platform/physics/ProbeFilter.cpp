@@ -33,7 +33,11 @@ bool ProbeFilter::accepts(const Collider& c) const {
 bool ProbeFilter::acceptsObject(const btCollisionObject& o) const {
     if (o.getUserIndex() == PhysicsObjects::kBodyObject) return true;
     if (o.getUserIndex() != PhysicsObjects::kColliderObject) return false;
-    return accepts(*static_cast<const Collider*>(o.getUserPointer()));
+    if (mover_) return accepts(*static_cast<const Collider*>(o.getUserPointer()));
+    // Probes decide on what the Bullet object carries (layer, trigger flag), without touching the
+    // collider: this runs for every box a ray passes.
+    if (skipTriggers_ && (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
+    return mask_.contains(o.getUserIndex2());
 }
 
 }  // namespace ch

@@ -24,9 +24,10 @@ btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& r,
     const btCollisionObject& o = *r.m_hitCollisionObject;
     const auto* info = r.m_localShapeInfo;
     bool body = o.getUserIndex() == PhysicsObjects::kBodyObject;
-    Collider* c = PhysicsObjects::colliderOf(o, body && info ? info->m_triangleIndex : 0);
-    if (!c || !filter_.accepts(*c)) return m_closestHitFraction;
-    if (!body && info && !PhysicsObjects::facesAgainst(*c, info->m_triangleIndex, fromBt(direction_)))
+    Collider* c = only_ ? only_ : PhysicsObjects::colliderOf(o, body && info ? info->m_triangleIndex : 0);
+    if (!c || (!only_ && !filter_.accepts(*c))) return m_closestHitFraction;
+    if ((!body || only_) && info &&
+        !PhysicsObjects::facesAgainst(*c, info->m_triangleIndex, fromBt(direction_)))
         return m_closestHitFraction;
     btVector3 n =
         normalInWorldSpace ? r.m_hitNormalLocal : o.getWorldTransform().getBasis() * r.m_hitNormalLocal;

@@ -27,6 +27,9 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
 
     SweepCollector(const ProbeFilter& filter, bool all, const btVector3& direction, StartOverlap start);
 
+    /// Sweeps against one collider known in advance (the character's candidates), already filtered.
+    void only(Collider* c) { only_ = c; }
+
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
 
@@ -39,6 +42,7 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
     bool all_;
     btVector3 direction_;
     StartOverlap start_;
+    Collider* only_ = nullptr;
     Hit nearest_;
     std::vector<Hit> hits_;
 };
