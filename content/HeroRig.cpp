@@ -12,6 +12,7 @@
 #include "hero/FightMechanics.h"
 #include "hero/GroundDetection.h"
 #include "hero/HeightTrack.h"
+#include "hero/PadDetector.h"
 #include "hero/PlayerFollow.h"
 #include "hero/PlayerFollowPosition.h"
 #include "hero/PropSwingMechanics.h"
@@ -130,7 +131,7 @@ Sensors buildSensors(World& w, SceneObject& hero) {
     return s;
 }
 
-SceneObject& buildCamera(World& w, Vector3 heroPosition, Quaternion heroRotation) {
+SceneObject& buildCamera(World& w, SceneObject& hero, Vector3 heroPosition, Quaternion heroRotation) {
     SceneObject& cam = w.createObject("PlayerCamera");
     cam.setTag(Tags::MainCamera);
     cam.transform().setPosition(heroPosition + heroRotation * Vector3{0.0f, 2.5f, -5.0f});
@@ -140,7 +141,16 @@ SceneObject& buildCamera(World& w, Vector3 heroPosition, Quaternion heroRotation
         c.nearClipPlane = 0.3f;
         c.farClipPlane = 1000.0f;
     });
-    cam.addComponent<CameraController>();
+    SceneObject& pad = w.createObject("TouchPad", &cam.transform());
+    PadDetector& padDetector = pad.addComponent<PadDetector>();
+    cam.addComponentWith<CameraController>([&](CameraController& c) {
+        c.player = &hero;
+        c.touchPad = &padDetector;
+        // The game orbits all the time: the look pad turns it while swinging or climbing, the stick
+        // otherwise.
+        c.follow.alwaysFollow = false;
+        c.mouseOrbit.alwaysMouseOrbit = true;
+    });
     return cam;
 }
 
@@ -428,7 +438,7 @@ HeroRig buildHeroRig(World& world, Vector3 position, Quaternion rotation) {
     hero.addComponent<FightMechanics>();
 
     Sensors sensors = buildSensors(world, hero);
-    rig.camera = &buildCamera(world, position, rotation);
+    rig.camera = &buildCamera(world, hero, position, rotation);
     hero.addComponentWith<PlayerController>([&](PlayerController& pc) {
         pc.playerCamera = rig.camera;
         pc.enemyDetectorScript = sensors.enemy;
