@@ -1,0 +1,23 @@
+#include "hero/PlayerFollow.h"
+
+#include "hero/WebMechanics.h"
+
+namespace ch {
+
+void PlayerFollow::onPhysicsStep() {
+    follow();
+}
+
+void PlayerFollow::onLateFrame() {
+    follow();
+}
+
+void PlayerFollow::follow() {
+    const SceneObject* hero = playerController.get();
+    if (!hero) return;
+    const WebMechanics* web = hero->getComponent<WebMechanics>();
+    if (web && web->Webbing) return;
+    transform().setPositionAndRotation(hero->transform().position(), hero->transform().rotation());
+}
+
+}  // namespace ch

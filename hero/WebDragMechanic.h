@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace ch {
+
+/// The web drag. For now only the start point of its drag line, which the web line's hand points keep
+/// current; the drag itself comes with its own feature.
+class WebDragMechanic : public Component {
+    CH_COMPONENT(WebDragMechanic)
+  public:
+    Ref<SceneObject> ropeDragPos;  // the right hand
+};
+
+}  // namespace ch

@@ -1,0 +1,39 @@
+#include "hero/WebTouch.h"
+
+#include "hero/GroundDetection.h"
+#include "hero/SensorContact.h"
+#include "platform/core/World.h"
+
+namespace ch {
+
+void WebTouch::onFrame() {
+    if (touchTime > 0.0f) {
+        Building_Detected = true;
+        touchTime -= world().deltaTime();
+    } else {
+        Building_Detected = false;
+    }
+}
+
+void WebTouch::onTriggerStay(Collider& other) {
+    using namespace SensorContact;
+    if (tagged(other, "Vines")) touchTime = kTouchHold;
+    if (tagged(other, "StreetProp")) {
+        // Poles count only in the air; without the ground sensor nobody can tell, so they do not count.
+        const SceneObject* sensor = Prop_Ground_Detector.get();
+        const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
+        if (ground && !ground->isGrounded) {
+            Target_Prop = &other.object();
+            Prop_Detected = true;
+        }
+    }
+}
+
+void WebTouch::onTriggerLeave(Collider& other) {
+    using namespace SensorContact;
+    if (onLayerNumber(other, kBuildingLayer) || onLayerNumber(other, kNearBuildingLayer))
+        Building_Detected = false;
+    if (tagged(other, "StreetProp")) Prop_Detected = false;
+}
+
+}  // namespace ch

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "content/HeroRig.h"
+#include "platform/math/Vector3.h"
+#include "support/TestWorld.h"
+
+namespace ch {
+class CameraController;
+class GameManager;
+class PadDetector;
+class PlayerController;
+class WebMechanics;
+}  // namespace ch
+
+namespace ch::test {
+
+/// Open ground with optional boxes, the game's hero rig facing +z and the game state. The camera keeps
+/// the records' own defaults (the game's scene orbits) unless `gameCamera` is set.
+struct CameraGround {
+    struct Box {
+        Vector3 center;
+        Vector3 size;
+    };
+    struct Setup {
+        Vector3 hero{0.0f, 0.05f, 0.0f};
+        std::vector<Box> boxes;
+        bool gameCamera = false;
+    };
+
+    explicit CameraGround(const Setup& setup);
+    CameraGround() : CameraGround(Setup{}) {}
+
+    TestWorld t;
+    HeroRig rig;
+    SceneObject* hero = nullptr;
+    SceneObject* cameraObject = nullptr;
+    CameraController* camera = nullptr;
+    PlayerController* controller = nullptr;
+    WebMechanics* web = nullptr;
+    PadDetector* pad = nullptr;
+    GameManager* game = nullptr;
+    std::vector<SceneObject*> boxes;
+
+    /// Frames of exactly one physics step each.
+    void steps(int n) { t.physicsSteps(n); }
+    /// Taps the orbit button for one frame.
+    void tapOrbitButton();
+    /// Switches the movement controller off and has it report a finished climb, as the camera reads it.
+    void holdClimbing();
+    Vector3 cameraPosition() const;
+};
+
+}  // namespace ch::test
