@@ -54,6 +54,7 @@ void WebStreet::land() {
     hero->transform().setPosition({p.x, 0.05f, p.z});
     for (int i = 0; i < 10 && !ground->isGrounded; ++i)
         steps(1);
+    steps(1);  // the contact comes after the physics steps of the components
 }
 
 std::string WebStreet::heroState() const {

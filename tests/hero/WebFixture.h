@@ -87,7 +87,8 @@ struct WebStreet {
         releaseWeb();
         steps(1);
     }
-    /// Puts the hero down on the street and runs until its ground sensor reports ground.
+    /// Puts the hero down on the street and runs until the web swing has seen its ground sensor report
+    /// ground.
     void land();
     /// The name of the state layer 0 of the hero's animator plays or fades into.
     std::string heroState() const;
