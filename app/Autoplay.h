@@ -12,14 +12,16 @@ namespace ch {
 
 /// Plays the game headless like a person on the touch controls would: walks the streets from crossing
 /// to crossing with the stick (relative to the camera, as the player sees it), pauses, and now and
-/// then makes a chain of jumps or a double jump. Seeded: the same seed gives the same run.
+/// then makes a chain of jumps or a double jump, or jumps and swings on the web along the street (the
+/// stick then steers the rope, relative to the hero). Seeded: the same seed gives the same run.
 class Autoplay final : public InputSource {
   public:
     Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city) {}
     void fill(InputFrame& frame, World& world) override;
 
   private:
-    enum class Action { Walk, Pause, ChainJump, DoubleJump };
+    enum class Action { Walk, Pause, ChainJump, DoubleJump, Swing };
+    enum class SwingPhase { TakeOff, Hang, Fly };
 
     SceneObject* hero(World& world);
     void steer(InputFrame& frame, World& world, SceneObject& hero);
@@ -28,6 +30,8 @@ class Autoplay final : public InputSource {
     void act(InputFrame& frame, SceneObject& hero);
     void jumpChain(InputFrame& frame, bool grounded);
     void doubleJump(InputFrame& frame, bool grounded, float verticalSpeed);
+    void swing(InputFrame& frame, SceneObject& hero);
+    bool hanging() const { return action_ == Action::Swing && swingPhase_ == SwingPhase::Hang; }
 
     Random random_;
     CityLayout city_;
@@ -42,6 +46,9 @@ class Autoplay final : public InputSource {
     bool wasGrounded_ = true;
     bool tookOff_ = false;
     bool doubleJumped_ = false;
+    SwingPhase swingPhase_ = SwingPhase::TakeOff;
+    float swingTime_ = 0.0f;  // s into the swing's phase
+    int swingsLeft_ = 0;
 };
 
 }  // namespace ch
