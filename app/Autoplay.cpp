@@ -11,11 +11,12 @@
 namespace ch {
 
 namespace {
-constexpr float kArrive = 2.5f;      // m from a crossing counts as there
-constexpr float kSwingRoom = 25.0f;  // m of street ahead a swing wants
-constexpr float kHangTime = 1.1f;    // s on the rope: through the bottom and rising
-constexpr float kFlyTime = 0.3f;     // s between two swings
-constexpr int kSwings = 3;
+constexpr float kArrive = 2.5f;        // m from a crossing counts as there
+constexpr float kSwingRoom = 25.0f;    // m of street ahead a swing wants
+constexpr float kLetGoBefore = 10.0f;  // m before the crossing the rope is let go
+constexpr float kHangTime = 1.1f;      // s on the rope: through the bottom and rising
+constexpr float kFlyTime = 0.3f;       // s between two swings
+constexpr int kSwings = 2;
 }  // namespace
 
 SceneObject* Autoplay::hero(World& world) {
@@ -42,21 +43,65 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         chooseAction();
         Vector3 ahead = city_.crossing(targetI_, targetJ_) - h->transform().position();
         ahead.y = 0.0f;
-        if (action_ == Action::Swing && ahead.magnitude() < kSwingRoom) action_ = Action::Walk;
+        if (action_ == Action::Swing && (overRamp_ || ahead.magnitude() < kSwingRoom)) action_ = Action::Walk;
     }
     if (action_ != Action::Pause) steer(frame, world, *h);
     act(frame, *h);
 }
 
+void Autoplay::planSegment() {
+    waypointCount_ = waypointIndex_ = 0;
+    overRamp_ = false;
+    // The city puts a ramp halfway along the streets that leave crossings (1, 4, 7 ...; even) along +z,
+    // of 20 degrees where i + j is even: walkable, where the 30-degree ones slide the hero back down.
+    bool north = targetJ_ == fromJ_ + 1 && targetI_ == fromI_;
+    bool gentle = (fromI_ + fromJ_) % 2 == 0;
+    if (!north || !gentle || fromI_ % 3 != 1 || fromJ_ % 2 != 0 || fromI_ >= city_.blocksX ||
+        fromJ_ >= city_.blocksZ)
+        return;
+    Vector3 start = city_.crossing(fromI_, fromJ_);
+    float mid = start.z + city_.pitch() * 0.5f;
+    waypoints_[0] = {start.x - 3.5f, 0.0f, mid - 9.0f};  // line up with the ramp
+    waypoints_[1] = {start.x - 3.5f, 0.0f, mid + 8.0f};  // off its high end
+    waypointCount_ = 2;
+    overRamp_ = true;
+    ledgeJumped_ = false;
+}
+
 void Autoplay::steer(InputFrame& frame, World& world, SceneObject& hero) {
     Vector3 p = hero.transform().position();
-    Vector3 target = city_.crossing(targetI_, targetJ_);
-    Vector3 to = target - p;
-    to.y = 0.0f;
-    if (to.magnitude() < kArrive) {
+    auto flat = [&](Vector3 target) {
+        Vector3 d = target - p;
+        d.y = 0.0f;
+        return d;
+    };
+    while (waypointIndex_ < waypointCount_ && flat(waypoints_[waypointIndex_]).magnitude() < kArrive) {
+        ++waypointIndex_;
+        bestDistance_ = 1e9f;
+        stuckTime_ = 0.0f;
+    }
+    Vector3 to = waypointIndex_ < waypointCount_ ? flat(waypoints_[waypointIndex_])
+                                                 : flat(city_.crossing(targetI_, targetJ_));
+    if (waypointIndex_ >= waypointCount_ && to.magnitude() < kArrive) {
         pickNextCrossing();
-        to = city_.crossing(targetI_, targetJ_) - p;
-        to.y = 0.0f;
+        planSegment();
+        bestDistance_ = 1e9f;
+        stuckTime_ = 0.0f;
+        to = waypointCount_ > 0 ? flat(waypoints_[0]) : flat(city_.crossing(targetI_, targetJ_));
+    }
+    // Blocked (a wall, a steep ramp): give up on this goal and head back.
+    float distance = to.magnitude();
+    if (distance < bestDistance_ - 1.0f) {
+        bestDistance_ = distance;
+        stuckTime_ = 0.0f;
+    } else if ((stuckTime_ += dt_) > 5.0f) {
+        std::swap(targetI_, fromI_);
+        std::swap(targetJ_, fromJ_);
+        waypointCount_ = waypointIndex_ = 0;
+        overRamp_ = false;
+        bestDistance_ = 1e9f;
+        stuckTime_ = 0.0f;
+        to = flat(city_.crossing(targetI_, targetJ_));
     }
     // The stick is relative to the view: turn the world direction into the camera's yaw frame. On the
     // rope it steers in the hero's own frame.
@@ -93,14 +138,15 @@ void Autoplay::pickNextCrossing() {
 }
 
 void Autoplay::chooseAction() {
-    int roll = random_.range(0, 9);
-    if (roll >= 8) {
+    int roll = random_.range(0, 11);
+    if (roll >= 10) {
         action_ = Action::Swing;
         actionTime_ = 8.0f;
         swingPhase_ = SwingPhase::TakeOff;
         swingTime_ = 0.0f;
         swingsLeft_ = kSwings;
         holdFrames_ = 0;
+        doubleJumped_ = false;
         return;
     }
     if (roll < 4) {
@@ -109,7 +155,7 @@ void Autoplay::chooseAction() {
     } else if (roll < 5) {
         action_ = Action::Pause;
         actionTime_ = random_.range(0.5f, 1.5f);
-    } else if (roll < 7) {
+    } else if (roll < 8) {
         action_ = Action::ChainJump;
         actionTime_ = 4.0f;
         jumpsLeft_ = 3;
@@ -129,7 +175,8 @@ void Autoplay::act(InputFrame& frame, SceneObject& hero) {
     bool grounded = pc->grounded.currentlyGrounded;
     if (action_ == Action::ChainJump) jumpChain(frame, grounded);
     if (action_ == Action::DoubleJump) doubleJump(frame, grounded, pc->moveDirection.y);
-    if (action_ == Action::Swing) swing(frame, hero);
+    if (overRamp_) ledgeJump(frame, grounded, pc->moveDirection.y);
+    if (action_ == Action::Swing) swing(frame, hero, pc->moveDirection.y);
     wasGrounded_ = grounded;
 }
 
@@ -163,27 +210,40 @@ void Autoplay::doubleJump(InputFrame& frame, bool grounded, float verticalSpeed)
     }
 }
 
-void Autoplay::swing(InputFrame& frame, SceneObject& hero) {
+void Autoplay::ledgeJump(InputFrame& frame, bool grounded, float verticalSpeed) {
+    // Walked off the ramp's end: falling without a jump, so press for the double jump.
+    if (!ledgeJumped_ && !grounded && verticalSpeed < -1.0f && waypointIndex_ >= 1) {
+        frame.tap("Jump");
+        ledgeJumped_ = true;
+    }
+}
+
+void Autoplay::swing(InputFrame& frame, SceneObject& hero, float verticalSpeed) {
     const WebMechanics* web = hero.getComponent<WebMechanics>();
     if (!web) return;
     const SceneObject* sensor = web->Secondary_Ground_Detector.get();
     const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
     const bool grounded = ground && ground->isGrounded;
+    Vector3 ahead = city_.crossing(targetI_, targetJ_) - hero.transform().position();
+    ahead.y = 0.0f;
     swingTime_ += dt_;
     switch (swingPhase_) {
         case SwingPhase::TakeOff:
-            // Jump first, as a player would; web from the street if the jump does not come.
+            // A jump and a double jump first, as a player would: the rope dips under its start.
             if (holdFrames_ < 3) {
                 frame.hold("Jump");
                 ++holdFrames_;
-            } else if (!grounded || swingTime_ > 0.5f) {
+            } else if (!doubleJumped_ && !grounded && verticalSpeed <= 0.5f) {
+                frame.tap("Jump");
+                doubleJumped_ = true;
+            } else if ((doubleJumped_ && verticalSpeed <= 0.5f) || swingTime_ > 1.5f) {
                 swingPhase_ = SwingPhase::Hang;
                 swingTime_ = 0.0f;
             }
             break;
         case SwingPhase::Hang:
             frame.holdKey(KeyCode::Web);
-            if (swingTime_ > kHangTime) {
+            if (swingTime_ > kHangTime || ahead.magnitude() < kLetGoBefore) {
                 swingPhase_ = SwingPhase::Fly;
                 swingTime_ = 0.0f;
                 --swingsLeft_;
@@ -192,7 +252,7 @@ void Autoplay::swing(InputFrame& frame, SceneObject& hero) {
         case SwingPhase::Fly:
             if (swingTime_ <= kFlyTime) break;
             swingTime_ = 0.0f;
-            if (swingsLeft_ > 0) {
+            if (swingsLeft_ > 0 && ahead.magnitude() > kSwingRoom) {
                 swingPhase_ = SwingPhase::Hang;
             } else {
                 action_ = Action::Walk;

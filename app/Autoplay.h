@@ -11,9 +11,10 @@
 namespace ch {
 
 /// Plays the game headless like a person on the touch controls would: walks the streets from crossing
-/// to crossing with the stick (relative to the camera, as the player sees it), pauses, and now and
-/// then makes a chain of jumps or a double jump, or jumps and swings on the web along the street (the
-/// stick then steers the rope, relative to the hero). Seeded: the same seed gives the same run.
+/// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
+/// makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
+/// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero).
+/// Seeded: the same seed gives the same run.
 class Autoplay final : public InputSource {
   public:
     Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city) {}
@@ -30,8 +31,11 @@ class Autoplay final : public InputSource {
     void act(InputFrame& frame, SceneObject& hero);
     void jumpChain(InputFrame& frame, bool grounded);
     void doubleJump(InputFrame& frame, bool grounded, float verticalSpeed);
-    void swing(InputFrame& frame, SceneObject& hero);
+    void ledgeJump(InputFrame& frame, bool grounded, float verticalSpeed);
+    void swing(InputFrame& frame, SceneObject& hero, float verticalSpeed);
     bool hanging() const { return action_ == Action::Swing && swingPhase_ == SwingPhase::Hang; }
+    /// Waypoints of the way to the target crossing: over a street's ramp when one lies ahead.
+    void planSegment();
 
     Random random_;
     CityLayout city_;
@@ -46,6 +50,13 @@ class Autoplay final : public InputSource {
     bool wasGrounded_ = true;
     bool tookOff_ = false;
     bool doubleJumped_ = false;
+    Vector3 waypoints_[2];
+    int waypointCount_ = 0;
+    int waypointIndex_ = 0;
+    bool overRamp_ = false;  // this segment runs up a ramp and off its end
+    bool ledgeJumped_ = false;
+    float bestDistance_ = 1e9f;  // closest approach to the current goal
+    float stuckTime_ = 0.0f;     // s without getting closer
     SwingPhase swingPhase_ = SwingPhase::TakeOff;
     float swingTime_ = 0.0f;  // s into the swing's phase
     int swingsLeft_ = 0;

@@ -45,8 +45,11 @@ void RunReport::sample() {
     previous_ = p;
     havePrevious_ = true;
     if (auto* pc = h->getComponent<PlayerController>()) {
-        bool air = pc->inMidAirFromJump;
-        if (air && !airborne_) ++jumps_;
+        // A take-off is a sudden rise of the vertical speed: chain jumps, double jumps and boosts.
+        float vy = pc->moveDirection.y;
+        if (vy - lastVerticalSpeed_ > 3.0f) ++jumps_;
+        lastVerticalSpeed_ = vy;
+        bool air = !pc->grounded.currentlyGrounded;
         if (!air && airborne_) ++landings_;
         airborne_ = air;
     }

@@ -37,6 +37,7 @@ class RunReport {
     float speed_ = 0.0f;  // horizontal, units per second
     double distance_ = 0.0;
     bool airborne_ = false;
+    float lastVerticalSpeed_ = 0.0f;
     int jumps_ = 0;
     int landings_ = 0;
 };

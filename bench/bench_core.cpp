@@ -20,11 +20,11 @@ class Empty : public Component {
 // The reference: the same number of virtual calls with nothing else around them.
 struct Plain {
     virtual ~Plain() = default;
-    virtual void step() {}
+    virtual void step() { benchmark::DoNotOptimize(this); }
 };
 
 constexpr int kComponents = 10000;
-// One frame of 1/50 s runs five steps per component: physics, frame, late, plus the world's own checks.
+// A frame of 0.02 s runs three steps per component: physics, frame and late.
 constexpr int kStepsPerFrame = 3;
 
 void fillEmpty(World& w) {

@@ -31,20 +31,24 @@ std::unique_ptr<World> makeGame(uint64_t seed) {
 
 void BM_GameFrame(benchmark::State& state) {
     auto w = makeGame(1);
-    for (int i = 0; i < 60; ++i) w->frame(kDt);
-    for (auto _ : state) w->frame(kDt);
+    for (int i = 0; i < 60; ++i)
+        w->frame(kDt);
+    for (auto _ : state)
+        w->frame(kDt);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
 void printRatios() {
     auto w = makeGame(1);
-    for (int i = 0; i < 60; ++i) w->frame(kDt);
+    for (int i = 0; i < 60; ++i)
+        w->frame(kDt);
     std::vector<double> ns;
     ns.reserve(10000);
     for (int i = 0; i < 10000; ++i) {
         auto start = std::chrono::steady_clock::now();
         w->frame(kDt);
-        ns.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        ns.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ns.begin(), ns.end());
     double median = ns[ns.size() / 2], worst = ns.back();

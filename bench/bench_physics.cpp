@@ -1,6 +1,8 @@
 // Physics figures: our ray probe against Bullet's own rayTest, our character move against Bullet's
-// kinematic character controller, and one full physics step of a busy city block. Each figure is
-// printed as "ratio <name> <value>" (ours divided by the reference; lower is better).
+// kinematic character controller, one full physics step of a busy city block against the same
+// bodies in plain Bullet and against the frame budget, and a step of the still city against an empty
+// world's. Each figure is printed as "ratio <name> <value>" (ours divided by the reference; lower is
+// better), from the best of five repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -310,12 +312,35 @@ void BM_StepBullet(benchmark::State& state) {
         bullet.removeCollisionObject(o.get());
 }
 
+/// The physics of one step (simulation and contacts) of the city with nothing moving: it should cost
+/// what an empty world's does.
+void physicsSteps(World& world, benchmark::State& state) {
+    world.frame(kDt);
+    for (auto _ : state) {
+        world.physics().simulate(kDt);
+        world.physics().dispatchContacts();
+    }
+}
+
+void BM_StepStillCity(benchmark::State& state) {
+    World world;
+    buildCity(world);
+    physicsSteps(world, state);
+}
+
+void BM_StepEmptyWorld(benchmark::State& state) {
+    World world;
+    physicsSteps(world, state);
+}
+
 BENCHMARK(BM_RayOurs)->Repetitions(5);
 BENCHMARK(BM_RayBullet)->Repetitions(5);
 BENCHMARK(BM_WalkOurs)->Repetitions(5);
 BENCHMARK(BM_WalkBullet)->Repetitions(5);
 BENCHMARK(BM_StepOurs)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_StepBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_StepStillCity)->Repetitions(5);
+BENCHMARK(BM_StepEmptyWorld)->Repetitions(5);
 
 /// Keeps each benchmark's best time per iteration (nanoseconds) over its repetitions, next to the
 /// normal console table: the best run is the one least disturbed by the rest of the machine.
@@ -338,7 +363,12 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of ours and of the reference take turns, so that a busy machine hits both alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& t = reporter.nanoseconds;
@@ -349,6 +379,7 @@ int main(int argc, char** argv) {
     ratio("physics_raycast_vs_bullet_raytest", "BM_RayOurs", "BM_RayBullet");
     ratio("physics_character_move_vs_bullet_kinematic_controller", "BM_WalkOurs", "BM_WalkBullet");
     ratio("physics_step_vs_bullet_step", "BM_StepOurs", "BM_StepBullet");
+    ratio("physics_still_city_step_vs_empty_world_step", "BM_StepStillCity", "BM_StepEmptyWorld");
     if (t.count("BM_StepOurs"))
         std::printf("ratio physics_step_vs_frame_budget %.4f\n", t["BM_StepOurs"] / (1e9 / 60.0));
     benchmark::Shutdown();

@@ -27,7 +27,7 @@ struct HeroRig {
 /// 8.7 m/s, the stick's 30 to 35 N s per second 15 to 17 m/s^2, enough to drive the swing, circling over
 /// the anchor only when held for two seconds. The drag keeps chained pushes from running away.
 struct RopeRigSettings {
-    Vector3 anchor{0.0f, 15.0f, 6.0f};  // the fixed point the bone swings from
+    Vector3 anchor{0.0f, 16.0f, 4.5f};  // the fixed point the bone swings from
     float boneOffset = 1.0f;            // the bone's centre of mass along the rope above the feet
     float mass = 2.0f;                  // kg
     float drag = 0.3f;                  // per second

@@ -266,6 +266,11 @@ void PlayerController::FetchAnimator() {
     if (Animator* found = object().getComponent<Animator>()) animator = found;
 }
 
+Animator* PlayerController::animatorWithController() const {
+    Animator* a = animator.get();
+    return a && a->hasController() ? a : nullptr;
+}
+
 // The headless build draws no debug lines; the wall-jump probes get drawn once the viewer exists.
 void PlayerController::DrawWallJumpDetectors() {}
 

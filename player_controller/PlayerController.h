@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,20 @@ class SimpleGroundDetection;
 ///   the new platform's pose does not carry the hero off.
 /// - `jumpsToPerform()` and the grab lists are the records' own lists (shared, not copied), so they are
 ///   reached through accessors.
+/// - Keeping the capsule on the ground: walking down a slope, the vertical speed is held to the speed
+///   at which the walk runs along the plane under the feet, with one more step of gravity where the
+///   ground ahead is lower; a body that floats over walkable ground within the probes' reach is brought
+///   back onto it. The capsule's ground hold is its plain move; the rigid body's hold keeps its
+///   vertical speed. A rigid body counts as following the controller while its vertical velocity is
+///   within 1 of the vertical speed's size.
+/// - The game has no ledge-climb companion, so every "Jump" release counts.
+/// - A boost or double jump leaves the ground at once (the probes decide again in the next physics
+///   step), so the frame step that launches it neither lands it nor makes a ground jump.
+/// - `Jump` with an empty jump list makes no take-off, and a chain number at or past the end of the
+///   list starts a new chain.
+/// - A rigid body's falling cap also applies to the vertical speed: its airborne move is made by
+///   position, which keeps its velocity near 0.
+/// - The jump counters gain 0.02 per frame step, so the jump timing assumes frames of 1/60 s or longer.
 class PlayerController : public Component {
     CH_COMPONENT(PlayerController)
   public:
@@ -389,6 +404,7 @@ class PlayerController : public Component {
     void RefreshWorkingCopies();
     void RefreshFeetPoint();
     void FetchAnimator();
+    Animator* animatorWithController() const;
     void LevelAfterWallJump();
     void BuildSubVector();
     void ServeBoostRequests();
@@ -406,6 +422,15 @@ class PlayerController : public Component {
     float colliderBottomHeight() const;
     bool lineProbe(Vector3 from, Vector3 to, LayerMask mask, RaycastHit& out) const;
     bool rayProbe(Vector3 origin, Vector3 direction, float length, LayerMask mask, RaycastHit& out) const;
+    /// Whether a ray straight down finds anything but triggers.
+    bool solidBelow(Vector3 origin, float length, LayerMask mask) const;
+    Vector3 bodyVelocity() const;
+    void setRigidBodyVelocity(Vector3 velocity);
+    void placeBody(Vector3 position);
+    void lungeBody(Vector3 displacement);
+    float bodySkin() const;
+    bool rigidBodyGravity() const;
+    void setRigidBodyGravity(bool on);
     bool headRoomClear();
     void levelBody();
 
@@ -421,15 +446,24 @@ class PlayerController : public Component {
     void Web_Zip_Jump();
     void Web_Dragged_Jump();
     void Boost(float verticalSpeed);
+    void PlayAtOnce(const char* state);
+    void SpawnLandingEffect();
 
     // Ground, slopes, sliding and gravity (PlayerControllerGround.cpp).
     void DetermineGroundedState();
     void GettingGroundAndSlopeAngles();
     void CheckIfInBetweenSlopes();
     void SlopeSliding();
+    void SlideFriction();
     void PreventBouncing();
     void ApplyGravity();
     void CheckRBForUseGravity();
+    static float slopeAngle(const RaycastHit& record);
+    bool shortRay(RaycastHit& into) const;
+    std::array<Vector3, 17> groundRingOffsets() const;
+    bool groundProbe(Vector3 offset, RaycastHit& into) const;
+    float alongGroundSpeed(Vector3 normal) const;
+    bool rigidBodyWindow() const;
 
     // Locomotion (PlayerControllerLocomotion.cpp).
     bool fightLockOn() const;
@@ -440,6 +474,19 @@ class PlayerController : public Component {
     void GettingMovementDirection();
     void LockAxisForSideScrolling();
     void MovePlayer();
+    float cameraYaw() const;
+    bool cameraOnHero() const;
+    void FaceAlongLockedLine();
+    float LockedLineYaw() const;
+    void TurnBody(float horizontal, float vertical);
+    void FaceCameraInFirstPerson();
+    bool groundSnapWanted() const;
+    void SnapToGround();
+    bool walkableUnderRigidBody() const;
+    bool groundHoldProbesHit() const;
+    void MoveCharacterBody(float dt);
+    void MoveRigidBody(float dt);
+    void HardStickToGround();
 
     // Crouch (PlayerControllerCrouch.cpp).
     void CrouchToggle();

@@ -67,6 +67,50 @@ bool PlayerController::rayProbe(Vector3 origin, Vector3 direction, float length,
     return Physics::raycast(world(), origin, direction, out, length, mask);
 }
 
+bool PlayerController::solidBelow(Vector3 origin, float length, LayerMask mask) const {
+    RaycastHit probe;
+    return Physics::raycast(world(), origin, Vector3::down(), probe, length, mask, QueryTriggers::Ignore);
+}
+
+Vector3 PlayerController::bodyVelocity() const {
+    if (characterBodyInUse()) return characterController->velocity();
+    if (const RigidBody* body = rigidBody.get()) return body->velocity();
+    return Vector3::zero();
+}
+
+void PlayerController::setRigidBodyVelocity(Vector3 velocity) {
+    if (!velocity.isFinite()) return;
+    if (RigidBody* body = rigidBody.get()) body->setVelocity(velocity);
+}
+
+void PlayerController::placeBody(Vector3 position) {
+    if (!position.isFinite()) return;
+    if (characterBodyInUse())
+        transform().setPosition(position);
+    else if (RigidBody* body = rigidBody.get())
+        body->movePosition(position);
+}
+
+// The lunge pushes whatever capsule the hero has, even one another component switched off (its move
+// then does nothing).
+void PlayerController::lungeBody(Vector3 displacement) {
+    if (!displacement.isFinite()) return;
+    if (CharacterBody* capsule = object().getComponent<CharacterBody>()) capsule->move(displacement);
+}
+
+float PlayerController::bodySkin() const {
+    return characterBodyInUse() ? characterController->skinWidth() : 0.0f;
+}
+
+bool PlayerController::rigidBodyGravity() const {
+    const RigidBody* body = rigidBody.get();
+    return body && body->useGravity();
+}
+
+void PlayerController::setRigidBodyGravity(bool on) {
+    if (RigidBody* body = rigidBody.get()) body->setUseGravity(on);
+}
+
 bool PlayerController::headRoomClear() {
     const Vector3 at = transform().position();
     RaycastHit probe;

@@ -4,9 +4,11 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libbullet-dev libgtest-dev libgmock-dev libbenchmark-dev)
-# The desktop viewer's packages are optional: the game builds without them.
-if [ "${CITYHERO_VIEWER:-0}" = "1" ]; then
-    packages+=(libsdl2-dev libgl-dev libimgui-dev libstb-dev)
+# The desktop viewer and its tests under a virtual display (Xvfb with mesa's software renderer). The
+# game builds without them; CITYHERO_VIEWER=0 leaves them out.
+if [ "${CITYHERO_VIEWER:-1}" != "0" ]; then
+    packages+=(libsdl2-dev libgl-dev libimgui-dev libstb-dev fonts-dejavu-core
+               xvfb xauth libgl1-mesa-dri)
 fi
 
 missing=()

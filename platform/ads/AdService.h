@@ -16,7 +16,7 @@ inline constexpr int Error = -1;
 /// The advertising service boundary. Listener calls are always made on the game thread, inside a
 /// frame (the world calls `deliverPending` once per frame).
 class AdService {
-public:
+  public:
     using Listener = std::function<void(int event, const std::string& errorText)>;
     virtual ~AdService() = default;
     virtual void initialize() = 0;

@@ -42,6 +42,9 @@ class Component : public Object {
     virtual std::unique_ptr<Component> clone() const = 0;
     /// Order within each step (lower first, then creation order).
     virtual int executionOrder() const { return 0; }
+    /// Engine classes without start, frame, physics or late steps say so, so that a city of colliders
+    /// and renderers costs the frame loop nothing.
+    virtual bool hasSteps() const { return true; }
 
     SceneObject& object() const { return *object_; }
     Transform& transform() const;

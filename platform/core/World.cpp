@@ -132,22 +132,24 @@ void World::mergePending() {
     std::vector<Component*> batch;
     batch.swap(pending_);
     eraseIf(batch, [](Component* c) { return c->removed_; });
-    for (Component* c : batch)
+    for (Component* c : batch) {
         c->order_ = c->executionOrder();
+        if (!c->hasSteps()) c->started_ = true;  // nothing to start; kept out of the step lists
+    }
     auto less = [](const Component* a, const Component* b) {
         return a->order_ != b->order_ ? a->order_ < b->order_ : a->id_ < b->id_;
     };
     std::stable_sort(batch.begin(), batch.end(), less);
+    for (Component* c : batch)
+        if (c->engineFlags_ & Component::kAnimates) animated_.push_back(c);
+    std::stable_sort(animated_.begin(), animated_.end(), less);
+    eraseIf(batch, [](Component* c) { return !c->hasSteps(); });
     std::vector<Component*> merged;
     merged.reserve(stepList_.size() + batch.size());
     std::merge(stepList_.begin(), stepList_.end(), batch.begin(), batch.end(), std::back_inserter(merged),
                less);
     stepList_.swap(merged);
-    for (Component* c : batch) {
-        toStart_.push_back(c);
-        if (c->engineFlags_ & Component::kAnimates) animated_.push_back(c);
-    }
-    std::stable_sort(animated_.begin(), animated_.end(), less);
+    toStart_.insert(toStart_.end(), batch.begin(), batch.end());
 }
 
 void World::runStarts() {

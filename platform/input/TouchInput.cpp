@@ -40,7 +40,9 @@ bool TouchInput::getButtonUp(std::string_view name) const {
     return (!held && was) || current_.buttonTaps.count(name) > 0;
 }
 
-bool TouchInput::getKey(int code) const { return enabled_ && current_.keysHeld.count(code) > 0; }
+bool TouchInput::getKey(int code) const {
+    return enabled_ && current_.keysHeld.count(code) > 0;
+}
 
 bool TouchInput::getKeyDown(int code) const {
     if (!enabled_) return false;

@@ -44,7 +44,7 @@ class World;
 
 /// Where a frame's input comes from: a script in tests and the autoplay, the keyboard in the viewer.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     /// Fills `frame` (already cleared) for the frame that is starting.
     virtual void fill(InputFrame& frame, World& world) = 0;
@@ -53,7 +53,7 @@ public:
 /// The on-screen controls kit as the game reads it: named axes, buttons and keys. Edges belong to the
 /// frame and every physics step of that frame sees them.
 class TouchInput {
-public:
+  public:
     float getAxis(std::string_view name) const;
     float getAxisRaw(std::string_view name) const;
     bool getButton(std::string_view name) const;
@@ -77,7 +77,7 @@ public:
     void beginFrame(const InputFrame& frame);
     const InputFrame& current() const { return current_; }
 
-private:
+  private:
     InputFrame current_;
     InputFrame previous_;
     bool enabled_ = true;

@@ -15,16 +15,8 @@ constexpr float kBoxMargin = 0.01f;
 constexpr float kMinHalfExtent = 0.0005f;
 }  // namespace
 
-void BoxCollider::setCenter(Vector3 c) {
-    if (!c.isFinite()) return;
-    center_ = c;
-    shapeChanged();
-}
-
 void BoxCollider::setSize(Vector3 s) {
-    if (!s.isFinite()) return;
-    size_ = s;
-    shapeChanged();
+    setShapeValue(size_, s);
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::buildShape(Vector3 scale) const {

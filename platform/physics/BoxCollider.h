@@ -8,9 +8,6 @@ namespace ch {
 class BoxCollider final : public Collider {
     CH_COMPONENT(BoxCollider)
   public:
-    /// Centre in the object's local space.
-    Vector3 center() const { return center_; }
-    void setCenter(Vector3 c);
     /// Full edge lengths in local units (negative values count as positive).
     Vector3 size() const { return size_; }
     void setSize(Vector3 s);
@@ -19,10 +16,8 @@ class BoxCollider final : public Collider {
 
   protected:
     std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
-    Vector3 localCenter() const override { return center_; }
 
   private:
-    Vector3 center_;
     Vector3 size_ = Vector3::one();
 };
 

@@ -25,22 +25,12 @@ Dimensions scaledDimensions(float radius, float height, int axis, Vector3 scale)
 }
 }  // namespace
 
-void CapsuleCollider::setCenter(Vector3 c) {
-    if (!c.isFinite()) return;
-    center_ = c;
-    shapeChanged();
-}
-
 void CapsuleCollider::setRadius(float r) {
-    if (!std::isfinite(r)) return;
-    radius_ = r;
-    shapeChanged();
+    setShapeValue(radius_, r);
 }
 
 void CapsuleCollider::setHeight(float h) {
-    if (!std::isfinite(h)) return;
-    height_ = h;
-    shapeChanged();
+    setShapeValue(height_, h);
 }
 
 void CapsuleCollider::setDirection(int axis) {

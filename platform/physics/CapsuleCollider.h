@@ -9,8 +9,6 @@ namespace ch {
 class CapsuleCollider final : public Collider {
     CH_COMPONENT(CapsuleCollider)
   public:
-    Vector3 center() const { return center_; }
-    void setCenter(Vector3 c);
     float radius() const { return radius_; }
     void setRadius(float r);
     float height() const { return height_; }
@@ -23,10 +21,8 @@ class CapsuleCollider final : public Collider {
 
   protected:
     std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
-    Vector3 localCenter() const override { return center_; }
 
   private:
-    Vector3 center_;
     float radius_ = 0.5f;
     float height_ = 2.0f;
     int direction_ = 1;

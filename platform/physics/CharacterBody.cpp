@@ -13,22 +13,12 @@
 
 namespace ch {
 
-void CharacterBody::setCenter(Vector3 c) {
-    if (!c.isFinite()) return;
-    center_ = c;
-    shapeChanged();
-}
-
 void CharacterBody::setHeight(float h) {
-    if (!std::isfinite(h)) return;
-    height_ = std::max(h, 0.0f);
-    shapeChanged();
+    setShapeValue(height_, std::max(h, 0.0f));
 }
 
 void CharacterBody::setRadius(float r) {
-    if (!std::isfinite(r)) return;
-    radius_ = std::max(r, 0.001f);
-    shapeChanged();
+    setShapeValue(radius_, std::max(r, 0.001f));
 }
 
 void CharacterBody::setSkinWidth(float s) {
@@ -42,13 +32,13 @@ std::unique_ptr<btCollisionShape> CharacterBody::buildShape(Vector3 scale) const
 }
 
 void CharacterBody::worldFrame(Vector3& position, Quaternion& rotation) const {
-    position = transform().transformPoint(center_);
+    position = transform().transformPoint(center());
     rotation = Quaternion::identity();
 }
 
 Vector3 CharacterBody::closestPoint(Vector3 point) const {
     CharacterMover::Capsule c = CharacterMover::capsuleOf(*this, transform().lossyScale());
-    Vector3 centre = transform().transformPoint(center_);
+    Vector3 centre = transform().transformPoint(center());
     Vector3 offset(0.0f, c.halfSegment, 0.0f);
     return shape_math::closestOnCapsule(centre - offset, centre + offset, c.radius, point);
 }

@@ -41,9 +41,6 @@ struct CollisionFlags {
 class CharacterBody final : public Collider {
     CH_COMPONENT(CharacterBody)
   public:
-    /// Centre of the capsule in the object's local space.
-    Vector3 center() const { return center_; }
-    void setCenter(Vector3 c);
     /// Full height including the caps (metres, scaled by the object's y scale; at least 2 x radius).
     float height() const { return height_; }
     void setHeight(float h);
@@ -79,13 +76,11 @@ class CharacterBody final : public Collider {
   protected:
     std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
     void worldFrame(Vector3& position, Quaternion& rotation) const override;
-    Vector3 localCenter() const override { return center_; }
 
   private:
     friend class CharacterMover;
     friend class PhysicsObjects;
 
-    Vector3 center_;
     float height_ = 2.0f;
     float radius_ = 0.5f;
     float skinWidth_ = 0.08f;

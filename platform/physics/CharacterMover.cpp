@@ -74,7 +74,7 @@ CollisionFlags CharacterMover::move(Vector3 displacement) {
     world_.syncTransforms();
     if (displacement.magnitude() < body_.minMoveDistance_) return body_.flags_;
     Transform& t = body_.transform();
-    Vector3 start = t.transformPoint(body_.center_);
+    Vector3 start = t.transformPoint(body_.center());
     Vector3 offset = start - t.position();
     // The passes reach no further than the move, the step offset, the contact distance and whatever
     // depenetration may add.
@@ -217,7 +217,7 @@ CharacterMover::Sweep CharacterMover::sweep(Vector3 from, Vector3 direction, flo
         s.hit = true;
         s.distance = distance;
         s.point = fromBt(h.point);
-        s.normal = fromBt(h.normal);
+        s.normal = normalFromBt(h.normal);
         s.collider = c;
     }
     return s;
@@ -269,6 +269,7 @@ void CharacterMover::report(const std::vector<Touch>& touches) const {
     for (const Touch& t : touches) {
         if (!body_.inPhysics()) return;
         if (!t.collider->inPhysics()) continue;
+        PhysicsObjects::wakeOwner(*t.collider);  // a bump wakes a resting body
         CharacterHit hit;
         hit.collider = t.collider;
         hit.body = &body_;

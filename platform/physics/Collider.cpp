@@ -31,12 +31,24 @@ void Collider::onSwitchOff() {
 }
 
 void Collider::worldFrame(Vector3& position, Quaternion& rotation) const {
-    position = transform().transformPoint(localCenter());
+    position = transform().transformPoint(center_);
     rotation = transform().rotation();
 }
 
 void Collider::shapeChanged() {
     if (runtime_->world) runtime_->world->rebuildCollider(*this);
+}
+
+void Collider::setShapeValue(float& field, float value) {
+    if (!std::isfinite(value) || value == field) return;
+    field = value;
+    shapeChanged();
+}
+
+void Collider::setShapeValue(Vector3& field, Vector3 value) {
+    if (!value.isFinite() || sameExactly(value, field)) return;
+    field = value;
+    shapeChanged();
 }
 
 Bounds Collider::bounds() const {

@@ -49,10 +49,14 @@ struct ColliderRuntime {
 /// are scaled by the object's world scale.
 class Collider : public Component {
   public:
+    bool hasSteps() const override { return false; }
     Collider() = default;
     Collider(const Collider&) = default;
     ~Collider() override;
 
+    /// Centre of the shape in the object's local space (scaled with the object).
+    Vector3 center() const { return center_; }
+    void setCenter(Vector3 c) { setShapeValue(center_, c); }
     bool isTrigger() const { return isTrigger_; }
     /// A trigger reports overlaps instead of blocking.
     void setTrigger(bool on);
@@ -77,15 +81,17 @@ class Collider : public Component {
     virtual std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const = 0;
     /// World frame of the shape for the object's current pose.
     virtual void worldFrame(Vector3& position, Quaternion& rotation) const;
-    /// Offset of the shape's frame in the object's local space.
-    virtual Vector3 localCenter() const = 0;
     /// A setting that changes the shape was written.
     void shapeChanged();
+    /// Writes a shape setting and tells the physics; values that are not finite are refused.
+    void setShapeValue(float& field, float value);
+    void setShapeValue(Vector3& field, Vector3 value);
 
   private:
     friend class PhysicsWorld;
     friend class PhysicsObjects;
 
+    Vector3 center_;
     bool isTrigger_ = false;
     uint64_t id_ = 0;
     Transient<ColliderRuntime> runtime_;

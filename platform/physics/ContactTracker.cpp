@@ -24,13 +24,21 @@ bool byKey(const T& l, const T& r) {
     return l.key < r.key;
 }
 
-/// The collider's own object, then its body's object when that is another one.
-template <class F>
-void forEachReceiver(Collider& self, F&& send) {
-    SceneObject& own = self.object();
-    send(own);
+/// Calls `call` on every active component of the collider's object, then of its body's object when
+/// that is another one, while `alive` holds.
+template <class Alive, class Call>
+void sendToReceivers(Collider& self, Alive&& alive, Call&& call) {
+    SceneObject* receivers[2] = {&self.object(), nullptr};
     RigidBody* body = PhysicsObjects::owner(self);
-    if (body && &body->object() != &own) send(body->object());
+    if (body && &body->object() != receivers[0]) receivers[1] = &body->object();
+    for (SceneObject* o : receivers) {
+        if (!o) continue;
+        for (size_t i = 0; i < o->components().size(); ++i) {
+            if (!alive()) return;
+            Component& c = *o->components()[i];
+            if (c.isActiveAndEnabled()) call(c);
+        }
+    }
 }
 
 }  // namespace
@@ -160,7 +168,7 @@ void ContactTracker::updateCollisions() {
             // Bullet's normal points from body 1 towards body 0.
             Vector3 point = fromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
             points.push_back(Point{orderedPair(PhysicsObjects::id(*c0), PhysicsObjects::id(*c1)), c0, c1,
-                                   ContactPoint{point, fromBt(p.m_normalWorldOnB), p.getDistance()}});
+                                   ContactPoint{point, normalFromBt(p.m_normalWorldOnB), p.getDistance()}});
         }
     }
     std::stable_sort(points.begin(), points.end(), byKey<Point>);
@@ -255,57 +263,54 @@ void ContactTracker::deliverTrigger(const Pair& p, Phase phase) {
 }
 
 void ContactTracker::sendTrigger(Collider& self, Collider& other, Phase phase, const Pair& p) {
-    forEachReceiver(self, [&](SceneObject& o) {
-        for (size_t i = 0; i < o.components().size(); ++i) {
-            if (!alive(p)) return;
-            Component& c = *o.components()[i];
-            if (!c.isActiveAndEnabled()) continue;
+    sendToReceivers(
+        self, [&] { return alive(p); },
+        [&](Component& c) {
             if (phase == Phase::Enter)
                 c.onTriggerEnter(other);
             else if (phase == Phase::Stay)
                 c.onTriggerStay(other);
             else
                 c.onTriggerLeave(other);
-        }
-    });
+        });
 }
 
 void ContactTracker::deliverCollision(const Contact& contact, Phase phase) {
     const Pair& p = contact.pair;
     if (!alive(p)) return;
-    Collision forA;
-    forA.collider = p.b;
-    forA.thisCollider = p.a;
-    forA.rigidBody = PhysicsObjects::owner(*p.b);
-    forA.contacts = contact.points;
-    forA.relativeVelocity = contact.velocityB - contact.velocityA;
-    sendCollision(*p.a, forA, phase, p);
+    sendCollision(*p.a, viewFrom(contact, true), phase, p);
     if (!alive(p)) return;
-    Collision forB;
-    forB.collider = p.a;
-    forB.thisCollider = p.b;
-    forB.rigidBody = PhysicsObjects::owner(*p.a);
-    forB.contacts = contact.points;
-    for (ContactPoint& cp : forB.contacts)
-        cp.normal = -cp.normal;
-    forB.relativeVelocity = contact.velocityA - contact.velocityB;
-    sendCollision(*p.b, forB, phase, p);
+    sendCollision(*p.b, viewFrom(contact, false), phase, p);
+}
+
+Collision ContactTracker::viewFrom(const Contact& contact, bool sideA) {
+    const Pair& p = contact.pair;
+    Collider* self = sideA ? p.a : p.b;
+    Collider* other = sideA ? p.b : p.a;
+    Collision c;
+    c.collider = other;
+    c.thisCollider = self;
+    c.rigidBody = PhysicsObjects::owner(*other);
+    c.contacts = contact.points;
+    if (!sideA)
+        for (ContactPoint& cp : c.contacts)
+            cp.normal = -cp.normal;
+    c.relativeVelocity =
+        sideA ? contact.velocityB - contact.velocityA : contact.velocityA - contact.velocityB;
+    return c;
 }
 
 void ContactTracker::sendCollision(Collider& self, const Collision& collision, Phase phase, const Pair& p) {
-    forEachReceiver(self, [&](SceneObject& o) {
-        for (size_t i = 0; i < o.components().size(); ++i) {
-            if (!alive(p)) return;
-            Component& c = *o.components()[i];
-            if (!c.isActiveAndEnabled()) continue;
+    sendToReceivers(
+        self, [&] { return alive(p); },
+        [&](Component& c) {
             if (phase == Phase::Enter)
                 c.onCollisionEnter(collision);
             else if (phase == Phase::Stay)
                 c.onCollisionStay(collision);
             else
                 c.onCollisionLeave(collision);
-        }
-    });
+        });
 }
 
 }  // namespace ch

@@ -59,6 +59,8 @@ class ContactTracker {
     void updateCollisions();
     void deliverTrigger(const Pair& p, Phase phase);
     void deliverCollision(const Contact& c, Phase phase);
+    /// The contact as one side receives it: the other collider, normals towards this side.
+    static Collision viewFrom(const Contact& contact, bool sideA);
     void sendTrigger(Collider& self, Collider& other, Phase phase, const Pair& p);
     void sendCollision(Collider& self, const Collision& collision, Phase phase, const Pair& p);
 

@@ -32,6 +32,7 @@ struct JointRuntime {
 /// nothing.
 class Joint : public Component {
   public:
+    bool hasSteps() const override { return false; }
     Joint() = default;
     Joint(const Joint&) = default;
     ~Joint() override;

@@ -29,9 +29,9 @@ Vector3 MeshCollider::closestPoint(Vector3 point) const {
     Vector3 best = point;
     float bestDistance = std::numeric_limits<float>::infinity();
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-        Vector3 a = t.transformPoint(v[static_cast<size_t>(idx[i])]);
-        Vector3 b = t.transformPoint(v[static_cast<size_t>(idx[i + 1])]);
-        Vector3 c = t.transformPoint(v[static_cast<size_t>(idx[i + 2])]);
+        Vector3 a = t.transformPoint(v[static_cast<size_t>(idx[i])] + center());
+        Vector3 b = t.transformPoint(v[static_cast<size_t>(idx[i + 1])] + center());
+        Vector3 c = t.transformPoint(v[static_cast<size_t>(idx[i + 2])] + center());
         Vector3 q = shape_math::closestOnTriangle(a, b, c, point);
         float d = (q - point).sqrMagnitude();
         if (d < bestDistance) {

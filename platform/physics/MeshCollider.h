@@ -21,7 +21,6 @@ class MeshCollider final : public Collider {
 
   protected:
     std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
-    Vector3 localCenter() const override { return {}; }
 
   private:
     std::shared_ptr<const TriangleMesh> mesh_;

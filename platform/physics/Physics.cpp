@@ -40,7 +40,7 @@ template <class HitT>
 RaycastHit toRecord(const HitT& h, float distance, Vector3 point) {
     RaycastHit r;
     r.point = point;
-    r.normal = fromBt(h.normal);
+    r.normal = normalFromBt(h.normal);
     r.distance = distance;
     r.collider = h.collider;
     r.isTrigger = PhysicsObjects::isTrigger(*h.collider);

@@ -38,6 +38,11 @@ bool PhysicsObjects::belongsToDynamicBody(const Collider& c) {
     return b && !b->isKinematic_;
 }
 
+void PhysicsObjects::wakeOwner(const Collider& c) {
+    RigidBody* b = c.runtime_->body;
+    if (b && !b->isKinematic_ && b->runtime_->body) b->runtime_->body->activate(true);
+}
+
 int PhysicsObjects::layer(const Collider& c) {
     return c.runtime_->layer;
 }

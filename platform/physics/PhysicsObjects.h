@@ -35,6 +35,8 @@ class PhysicsObjects {
     /// The rigid body a collider moves with (null if static or a character).
     static RigidBody* owner(const Collider& c);
     static bool belongsToDynamicBody(const Collider& c);
+    /// Wakes the sleeping dynamic body the collider belongs to, if any.
+    static void wakeOwner(const Collider& c);
     static int layer(const Collider& c);
     static bool isTrigger(const Collider& c);
     static bool isCharacter(const Collider& c);

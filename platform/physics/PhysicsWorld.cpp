@@ -28,13 +28,6 @@ constexpr int kGroupDynamic = 1 << 0;
 constexpr int kGroupSolid = 1 << 1;
 constexpr int kGroupQuery = 1 << 2;
 
-bool sameExactly(Vector3 a, Vector3 b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-bool sameExactly(Quaternion a, Quaternion b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-}
-
 bool closeTo(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
            std::fabs(a.getRotation().dot(b.getRotation())) > 1.0f - 1e-7f;
@@ -435,8 +428,9 @@ void PhysicsWorld::insertOwnObject(Collider& c) {
         rt.shape->getAabb(o->getWorldTransform(), lo, hi);
         rt.triggerLeaf = triggerTree_->insert(btDbvtVolume::FromMM(lo, hi), &c);
     }
-    // A moving character wakes the bodies it touches; everything else rests until it is moved.
-    o->forceActivationState(rt.character ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Own objects rest in Bullet until moved (we refresh their boxes ourselves). An active character
+    // would keep every body near it awake; it wakes the bodies it bumps into itself.
+    o->forceActivationState(ISLAND_SLEEPING);
     rt.object = std::move(o);
 }
 
@@ -628,7 +622,7 @@ void PhysicsWorld::insertBody(RigidBody& b) {
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
         dynamics_->addRigidBody(&rb, kGroupSolid, kGroupDynamic);
-        rb.forceActivationState(DISABLE_DEACTIVATION);
+        rb.forceActivationState(ACTIVE_TAG);
     } else {
         dynamics_->addRigidBody(&rb, kGroupDynamic, kGroupDynamic | kGroupSolid);
         rb.forceActivationState(ACTIVE_TAG);
@@ -749,6 +743,11 @@ void PhysicsWorld::syncBody(RigidBody& b) {
                     !sameExactly(t.localRotation(), br.localRotation);
     if (b.isKinematic_) {
         // Bullet turns the change since the last step into the body's velocity.
+        if (!closeTo(pose, rb.getWorldTransform())) {
+            // Awake, it wakes what it reaches; it falls asleep again once it has stood still a while.
+            br.kinematicMoved = true;
+            rb.activate(true);
+        }
         rb.setWorldTransform(pose);
         dynamics_->updateSingleAabb(&rb);
     } else if (ownWrite) {
@@ -830,8 +829,66 @@ void PhysicsWorld::simulate(float dt) {
     buildJoints();
     for (RigidBody* b : bodies_)
         b->applyPendingForces();
+    if (!needsStep()) {
+        settleKinematics();
+        return;
+    }
     dynamics_->stepSimulation(dt, 0, dt);
+    for (RigidBody* b : bodies_)
+        b->runtime_->kinematicMoved = false;
     writeBackBodies();
+}
+
+bool PhysicsWorld::needsStep() {
+    // Nothing awake and nothing moving: Bullet's step would only walk every object of the city.
+    bool sleepers = false;
+    for (RigidBody* b : bodies_) {
+        BodyRuntime& br = *b->runtime_;
+        if (b->isKinematic_) {
+            if (br.kinematicMoved) return true;
+        } else if (br.body->isActive()) {
+            return true;
+        } else {
+            sleepers = true;
+        }
+    }
+    return sleepers && wakeTouchedSleepers();
+}
+
+bool PhysicsWorld::wakeTouchedSleepers() {
+    // What moved since the last step wakes the sleeping bodies it reaches, as Bullet's own contacts
+    // would inside a step.
+    bool woke = false;
+    const btVector3 margin(0.05f, 0.05f, 0.05f);
+    for (RigidBody* b : bodies_) {
+        btRigidBody& rb = *b->runtime_->body;
+        if (b->isKinematic_ || rb.isActive() || !rb.getBroadphaseHandle()) continue;
+        btVector3 lo = rb.getBroadphaseHandle()->m_aabbMin - margin;
+        btVector3 hi = rb.getBroadphaseHandle()->m_aabbMax + margin;
+        for (Collider* c : movedColliders_) {
+            ColliderRuntime& rt = *c->runtime_;
+            if (!rt.shape || rt.trigger) continue;
+            btVector3 clo, chi;
+            PhysicsObjects::aabb(*c, clo, chi);
+            if (rt.body == b || PhysicsObjects::boxesOverlap(lo, hi, clo, chi)) {
+                rb.activate(true);
+                woke = true;
+                break;
+            }
+        }
+    }
+    return woke;
+}
+
+void PhysicsWorld::settleKinematics() {
+    // A kinematic body that did not move in a skipped step stands still.
+    for (RigidBody* b : bodies_) {
+        if (!b->isKinematic_) continue;
+        btRigidBody& rb = *b->runtime_->body;
+        rb.setLinearVelocity(btVector3(0, 0, 0));
+        rb.setAngularVelocity(btVector3(0, 0, 0));
+        rb.setInterpolationWorldTransform(rb.getWorldTransform());
+    }
 }
 
 void PhysicsWorld::writeBackBodies() {

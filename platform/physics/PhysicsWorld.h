@@ -46,8 +46,15 @@ class World;
 ///
 /// Trigger pairs are tracked only where one side belongs to an awake rigid body, is a character body
 /// that moved, or was moved, enabled or reshaped since the last step; other pairs keep their state, so
-/// a city of static colliders costs nothing while nothing moves near it. Collision callbacks come from
-/// the simulation's contacts and need a dynamic rigid body on one side.
+/// a city of static colliders costs nothing while nothing moves near it (a trigger is tested against
+/// everything, a solid collider only against a tree holding the triggers). Bullet's own step is skipped
+/// while no dynamic body is awake and no kinematic body moved. Two colliders on one object, or on one
+/// rigid body, never pair.
+///
+/// Collision callbacks come from the simulation's contacts (points within 0.01 m) and need a dynamic
+/// rigid body on one side: kinematic or character bodies against static colliders send none. Resting
+/// bodies keep sending stays while asleep. Every callback goes to the active components of the
+/// collider's object and, when it belongs to a rigid body on another object, of that object too.
 class PhysicsWorld {
   public:
     explicit PhysicsWorld(World& world);
@@ -160,6 +167,9 @@ class PhysicsWorld {
     void syncObject(SceneObject& o, ObjectEntry& e);
     void syncBody(RigidBody& b);
     void writeBackBodies();
+    bool needsStep();
+    bool wakeTouchedSleepers();
+    void settleKinematics();
     void buildJoints();
 
     World& world_;

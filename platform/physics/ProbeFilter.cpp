@@ -1,6 +1,7 @@
 #include "platform/physics/ProbeFilter.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BulletConvert.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/PhysicsObjects.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -38,6 +39,24 @@ bool ProbeFilter::acceptsObject(const btCollisionObject& o) const {
     // collider: this runs for every box a ray passes.
     if (skipTriggers_ && (o.getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE)) return false;
     return mask_.contains(o.getUserIndex2());
+}
+
+Collider* ProbeFilter::hitCollider(const btCollisionObject& o, const btCollisionWorld::LocalShapeInfo* info,
+                                   const btVector3& direction, Collider* only) const {
+    // A compound reports its child in the triangle index; a mesh its triangle.
+    bool body = o.getUserIndex() == PhysicsObjects::kBodyObject;
+    Collider* c = only ? only : PhysicsObjects::colliderOf(o, body && info ? info->m_triangleIndex : 0);
+    if (!c || (!only && !accepts(*c))) return nullptr;
+    if ((!body || only) && info &&
+        !PhysicsObjects::facesAgainst(*c, info->m_triangleIndex, fromBt(direction)))
+        return nullptr;
+    return c;
+}
+
+btVector3 ProbeFilter::worldNormal(const btCollisionObject& o, const btVector3& normal, bool inWorldSpace) {
+    btVector3 n = inWorldSpace ? normal : o.getWorldTransform().getBasis() * normal;
+    if (n.length2() > 0.0f) n.normalize();
+    return n;
 }
 
 }  // namespace ch

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 #include "platform/physics/LayerMask.h"
 
@@ -22,6 +22,12 @@ class ProbeFilter {
     bool accepts(const Collider& c) const;
     /// Broadphase test; a rigid body's compound passes, its children are tested one by one.
     bool acceptsObject(const btCollisionObject& o) const;
+    /// The collider a Bullet result stands for, or null when it is filtered out or is the back of a
+    /// mesh triangle seen along `direction`. `only` names the collider of a sweep against one.
+    Collider* hitCollider(const btCollisionObject& o, const btCollisionWorld::LocalShapeInfo* info,
+                          const btVector3& direction, Collider* only = nullptr) const;
+    /// A result's unit normal in world space.
+    static btVector3 worldNormal(const btCollisionObject& o, const btVector3& normal, bool inWorldSpace);
 
   private:
     LayerMask mask_;

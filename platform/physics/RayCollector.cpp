@@ -8,7 +8,7 @@
 namespace ch {
 
 RayCollector::RayCollector(const ProbeFilter& filter, bool all, const btVector3& direction)
-    : filter_(filter), all_(all), direction_(direction) {
+    : filter_(filter), direction_(direction), kept_(all) {
     m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
 }
 
@@ -18,28 +18,11 @@ bool RayCollector::needsCollision(btBroadphaseProxy* proxy) const {
 
 btScalar RayCollector::addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) {
     const btCollisionObject& o = *r.m_collisionObject;
-    const auto* info = r.m_localShapeInfo;
-    bool body = o.getUserIndex() == PhysicsObjects::kBodyObject;
-    Collider* c = PhysicsObjects::colliderOf(o, body && info ? info->m_triangleIndex : 0);
-    if (!c || !filter_.accepts(*c)) return m_closestHitFraction;
-    if (!body && info && !PhysicsObjects::facesAgainst(*c, info->m_triangleIndex, fromBt(direction_)))
-        return m_closestHitFraction;
-    btVector3 n =
-        normalInWorldSpace ? r.m_hitNormalLocal : o.getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    if (n.length2() > 0.0f) n.normalize();
-    Hit hit{c, r.m_hitFraction, n};
-    if (all_) {
-        for (Hit& h : hits_)
-            if (h.collider == c) {
-                if (hit.fraction < h.fraction) h = hit;
-                return m_closestHitFraction;
-            }
-        hits_.push_back(hit);
-        return m_closestHitFraction;
-    }
-    if (!nearest_.collider || hit.fraction < nearest_.fraction) {
-        nearest_ = hit;
-        m_closestHitFraction = hit.fraction;
+    Collider* c = filter_.hitCollider(o, r.m_localShapeInfo, direction_);
+    if (!c) return m_closestHitFraction;
+    if (kept_.offer(
+            Hit{c, r.m_hitFraction, ProbeFilter::worldNormal(o, r.m_hitNormalLocal, normalInWorldSpace)})) {
+        m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = &o;
     }
     return m_closestHitFraction;

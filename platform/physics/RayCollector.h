@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
+#include "platform/physics/HitKeeper.h"
 #include "platform/physics/ProbeFilter.h"
 
 namespace ch {
@@ -25,16 +26,14 @@ class RayCollector : public btCollisionWorld::RayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
 
-    const Hit& nearest() const { return nearest_; }
+    const Hit& nearest() const { return kept_.nearest(); }
     /// With `all`: one hit per collider, unsorted.
-    const std::vector<Hit>& hits() const { return hits_; }
+    const std::vector<Hit>& hits() const { return kept_.hits(); }
 
   private:
     const ProbeFilter& filter_;
-    bool all_;
     btVector3 direction_;
-    Hit nearest_;
-    std::vector<Hit> hits_;
+    HitKeeper<Hit> kept_;
 };
 
 }  // namespace ch

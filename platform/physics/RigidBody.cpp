@@ -30,14 +30,18 @@ void RigidBody::setMass(float kg) {
 }
 
 void RigidBody::setDrag(float perSecond) {
-    if (!std::isfinite(perSecond) || perSecond == drag_) return;
-    drag_ = std::max(perSecond, 0.0f);
-    if (bullet()) runtime_->world->applyDamping(*this);
+    setDragValue(drag_, perSecond);
 }
 
 void RigidBody::setAngularDrag(float perSecond) {
-    if (!std::isfinite(perSecond) || perSecond == angularDrag_) return;
-    angularDrag_ = std::max(perSecond, 0.0f);
+    setDragValue(angularDrag_, perSecond);
+}
+
+void RigidBody::setDragValue(float& field, float perSecond) {
+    if (!std::isfinite(perSecond)) return;
+    perSecond = std::max(perSecond, 0.0f);
+    if (perSecond == field) return;
+    field = perSecond;
     if (bullet()) runtime_->world->applyDamping(*this);
 }
 
@@ -182,7 +186,7 @@ void RigidBody::wakeUp() {
 }
 
 bool RigidBody::isSleeping() const {
-    return bullet() && bullet()->getActivationState() == ISLAND_SLEEPING;
+    return bullet() && !isKinematic_ && bullet()->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace ch

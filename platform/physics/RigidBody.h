@@ -37,13 +37,16 @@ struct BodyRuntime {
     Quaternion localRotation;
     Vector3 stepStartPosition;  // world pose before the step (kinematic velocity)
     Quaternion stepStartRotation;
-    Vector3 preStepVelocity;  // for relative velocities of collisions
+    Vector3 preStepVelocity;      // for relative velocities of collisions
+    bool kinematicMoved = false;  // a kinematic body's pose changed since the last step
     bool inWorld = false;
 };
 
 /// A body moved by the physics simulation. Its colliders are those on its object and on descendants
 /// that have no switched-on rigid body of their own; without colliders it still simulates but touches
-/// nothing.
+/// nothing. Box, sphere and capsule colliders make up its shape; triggers and meshes ride along as
+/// objects of their own (a mesh blocks others but takes no part in the body's own dynamics). In the
+/// simulation the body collides on its own object's layer.
 ///
 /// A dynamic body drives its object's world pose after every step (its children follow) and ignores
 /// the motion of its transform parent. A kinematic body follows its transform: a move written to the
@@ -54,10 +57,13 @@ struct BodyRuntime {
 /// The body's frame is its object's origin (the centre of mass); its inertia comes from its solid
 /// colliders, each weighted by volume (a body without solid colliders gets that of a 1 m cube).
 /// Forces collected between steps act in the next physics step, and velocities read inside the step
-/// are those after the last one. Drag follows v' = v / (1 + drag * dt) per step.
+/// are those after the last one. Drag follows v' = v / (1 + drag * dt) per step. A body at rest
+/// falls asleep after about two seconds (below 0.1 m/s and 0.1 rad/s) and wakes when touched, pushed,
+/// written or given a velocity; friction 0.5, no bounce.
 class RigidBody final : public Component {
     CH_COMPONENT(RigidBody)
   public:
+    bool hasSteps() const override { return false; }
     /// Freeze flags for `setConstraints`; combine with |.
     enum Freeze : uint32_t {
         FreezeNone = 0,
@@ -131,6 +137,7 @@ class RigidBody final : public Component {
     friend class PhysicsObjects;
     /// Adds the forces collected since the last step to the Bullet body's velocities.
     void applyPendingForces();
+    void setDragValue(float& field, float perSecond);
     btRigidBody* bullet() const { return runtime_->body.get(); }
 
     float mass_ = 1.0f;

@@ -17,16 +17,8 @@ float scaledRadius(float r, Vector3 scale) {
 }
 }  // namespace
 
-void SphereCollider::setCenter(Vector3 c) {
-    if (!c.isFinite()) return;
-    center_ = c;
-    shapeChanged();
-}
-
 void SphereCollider::setRadius(float r) {
-    if (!std::isfinite(r)) return;
-    radius_ = r;
-    shapeChanged();
+    setShapeValue(radius_, r);
 }
 
 std::unique_ptr<btCollisionShape> SphereCollider::buildShape(Vector3 scale) const {

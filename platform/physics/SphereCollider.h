@@ -8,8 +8,6 @@ namespace ch {
 class SphereCollider final : public Collider {
     CH_COMPONENT(SphereCollider)
   public:
-    Vector3 center() const { return center_; }
-    void setCenter(Vector3 c);
     /// Local units.
     float radius() const { return radius_; }
     void setRadius(float r);
@@ -18,10 +16,8 @@ class SphereCollider final : public Collider {
 
   protected:
     std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
-    Vector3 localCenter() const override { return center_; }
 
   private:
-    Vector3 center_;
     float radius_ = 0.5f;
 };
 

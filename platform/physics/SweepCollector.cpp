@@ -14,7 +14,7 @@ constexpr btScalar kOpposing = -1e-4f;
 
 SweepCollector::SweepCollector(const ProbeFilter& filter, bool all, const btVector3& direction,
                                StartOverlap start)
-    : filter_(filter), all_(all), direction_(direction), start_(start) {}
+    : filter_(filter), direction_(direction), start_(start), kept_(all) {}
 
 bool SweepCollector::needsCollision(btBroadphaseProxy* proxy) const {
     return filter_.acceptsObject(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -22,32 +22,12 @@ bool SweepCollector::needsCollision(btBroadphaseProxy* proxy) const {
 
 btScalar SweepCollector::addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) {
     const btCollisionObject& o = *r.m_hitCollisionObject;
-    const auto* info = r.m_localShapeInfo;
-    bool body = o.getUserIndex() == PhysicsObjects::kBodyObject;
-    Collider* c = only_ ? only_ : PhysicsObjects::colliderOf(o, body && info ? info->m_triangleIndex : 0);
-    if (!c || (!only_ && !filter_.accepts(*c))) return m_closestHitFraction;
-    if ((!body || only_) && info &&
-        !PhysicsObjects::facesAgainst(*c, info->m_triangleIndex, fromBt(direction_)))
-        return m_closestHitFraction;
-    btVector3 n =
-        normalInWorldSpace ? r.m_hitNormalLocal : o.getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    if (n.length2() > 0.0f) n.normalize();
+    Collider* c = filter_.hitCollider(o, r.m_localShapeInfo, direction_, only_);
+    if (!c) return m_closestHitFraction;
+    btVector3 n = ProbeFilter::worldNormal(o, r.m_hitNormalLocal, normalInWorldSpace);
     if (start_ == StartOverlap::Drop && r.m_hitFraction <= kStartFraction) return m_closestHitFraction;
     if (start_ == StartOverlap::KeepIfOpposing && n.dot(direction_) > kOpposing) return m_closestHitFraction;
-    Hit hit{c, r.m_hitFraction, n, r.m_hitPointLocal};
-    if (all_) {
-        for (Hit& h : hits_)
-            if (h.collider == c) {
-                if (hit.fraction < h.fraction) h = hit;
-                return m_closestHitFraction;
-            }
-        hits_.push_back(hit);
-        return m_closestHitFraction;
-    }
-    if (!nearest_.collider || hit.fraction < nearest_.fraction) {
-        nearest_ = hit;
-        m_closestHitFraction = hit.fraction;
-    }
+    if (kept_.offer(Hit{c, r.m_hitFraction, n, r.m_hitPointLocal})) m_closestHitFraction = r.m_hitFraction;
     return m_closestHitFraction;
 }
 

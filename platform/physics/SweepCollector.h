@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
+#include "platform/physics/HitKeeper.h"
 #include "platform/physics/ProbeFilter.h"
 
 namespace ch {
@@ -33,18 +34,16 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
 
-    bool found() const { return nearest_.collider != nullptr; }
-    const Hit& nearest() const { return nearest_; }
-    const std::vector<Hit>& hits() const { return hits_; }
+    bool found() const { return kept_.nearest().collider != nullptr; }
+    const Hit& nearest() const { return kept_.nearest(); }
+    const std::vector<Hit>& hits() const { return kept_.hits(); }
 
   private:
     const ProbeFilter& filter_;
-    bool all_;
     btVector3 direction_;
     StartOverlap start_;
     Collider* only_ = nullptr;
-    Hit nearest_;
-    std::vector<Hit> hits_;
+    HitKeeper<Hit> kept_;
 };
 
 }  // namespace ch

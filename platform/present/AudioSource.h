@@ -19,6 +19,7 @@ class AudioSource : public Component {
     CH_COMPONENT(AudioSource)
 
   public:
+    bool hasSteps() const override { return false; }
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool mute = false;

@@ -26,6 +26,7 @@ class Camera : public Component {
     CH_COMPONENT(Camera)
 
   public:
+    bool hasSteps() const override { return false; }
     /// Frustum plane order of `frustumPlanes`.
     enum PlaneIndex { kLeft, kRight, kBottom, kTop, kNear, kFar };
     static constexpr const char* kMainCameraTag = "MainCamera";

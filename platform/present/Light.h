@@ -10,6 +10,7 @@ class Light : public Component {
     CH_COMPONENT(Light)
 
   public:
+    bool hasSteps() const override { return false; }
     enum class Type { Directional, Point, Spot };
 
     Type type = Type::Directional;

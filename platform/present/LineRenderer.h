@@ -13,6 +13,7 @@ class LineRenderer : public Component {
     CH_COMPONENT(LineRenderer)
 
   public:
+    bool hasSteps() const override { return false; }
     bool useWorldSpace = true;
     float startWidth = 0.1f;
     float endWidth = 0.1f;

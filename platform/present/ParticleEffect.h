@@ -16,6 +16,7 @@ class ParticleEffect : public Component {
     CH_COMPONENT(ParticleEffect)
 
   public:
+    bool hasSteps() const override { return false; }
     float duration = 1.0f;
     bool loop = false;
     float startLifetime = 1.0f;

@@ -15,7 +15,7 @@ class Camera;
 class Log;
 class Material;
 
-/// World-wide presentation state that components set and tests read; the viewer draws it later.
+/// World-wide presentation state that components set, tests read and the desktop viewer draws.
 /// Owned by the world (`world.presentation()`).
 class Presentation {
   public:
@@ -27,6 +27,8 @@ class Presentation {
         float fogStartDistance = 0.0f;
         float fogEndDistance = 300.0f;
         std::shared_ptr<Material> skybox;
+        /// What the viewer clears each frame to, behind everything drawn (it draws no skybox texture).
+        Color skyColor = {0.53f, 0.70f, 0.89f, 1.0f};
         Color ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
         float ambientIntensity = 1.0f;
     };

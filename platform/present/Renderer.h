@@ -17,6 +17,7 @@ class Renderer : public Component {
     CH_COMPONENT(Renderer)
 
   public:
+    bool hasSteps() const override { return false; }
     Renderer() = default;
     Renderer(const Renderer& original);
 

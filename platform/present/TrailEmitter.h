@@ -10,6 +10,7 @@ class TrailEmitter : public Component {
     CH_COMPONENT(TrailEmitter)
 
   public:
+    bool hasSteps() const override { return false; }
     bool emitting = true;
     /// Seconds a trail point lives.
     float time = 0.3f;

@@ -13,6 +13,7 @@ class WorldText : public Component {
     CH_COMPONENT(WorldText)
 
   public:
+    bool hasSteps() const override { return false; }
     std::string text;
     Color color = Color::white();
     int fontSize = 0;  // 0: the font's own size

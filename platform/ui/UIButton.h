@@ -15,6 +15,7 @@ class UIButton : public Component {
     CH_COMPONENT(UIButton)
 
   public:
+    bool hasSteps() const override { return false; }
     bool interactable = true;
 
     template <class T>

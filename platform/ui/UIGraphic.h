@@ -9,6 +9,7 @@ namespace ch {
 /// Switched off, it is not drawn and takes no hits.
 class UIGraphic : public Component {
   public:
+    bool hasSteps() const override { return false; }
     Color color = Color::white();
     bool raycastTarget = true;
 };

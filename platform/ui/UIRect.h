@@ -21,6 +21,7 @@ class UIRect : public Component {
     CH_COMPONENT(UIRect)
 
   public:
+    bool hasSteps() const override { return false; }
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

@@ -11,6 +11,7 @@ class UISlider : public Component {
     CH_COMPONENT(UISlider)
 
   public:
+    bool hasSteps() const override { return false; }
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;

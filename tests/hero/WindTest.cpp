@@ -38,7 +38,10 @@ struct WindStreet : WebStreet {
 }  // namespace
 
 TEST(Wind, SwingsAndFallsBlowAfterAQuietStart) {
-    WindStreet s(WebStreet::inTheAir(40.0f));
+    // High up beside a tower: a long fall with a building in web reach.
+    WebStreet::Setup high = WebStreet::inTheAir(300.0f);
+    high.buildings = {{{17.0f, 300.0f, 0.0f}, {20.0f, 600.0f, 400.0f}}};
+    WindStreet s(high);
     s.wind.Wind_Time = 0.0f;
     s.t.step(2);
     ASSERT_EQ(s.wind.Wind_Volume, 0.7f) << "falling";
@@ -89,7 +92,7 @@ TEST(Wind, QuietOnTheGroundAndForTwoSecondsAfterAJump) {
     EXPECT_EQ(s.wind.Wind_Time, 2.0f);
     EXPECT_TRUE(s.wind.Jumped);
     // Up in the air (put there: the jump's own flight is the controller's), quiet for the rest of 2 s.
-    s.hero->transform().setPosition({0.0f, 20.0f, 0.0f});
+    s.hero->transform().setPosition({0.0f, 200.0f, 0.0f});
     s.expectWind(1.8f, 0.0f, "after the jump");
     EXPECT_FALSE(s.wind.Jumped);
     s.around(0.25f);

@@ -187,16 +187,41 @@ TEST_F(PhysicsScene, GravityDragFreezesAndSleep) {
     EXPECT_EQ(world.refusedPoseWrites(), 0u);
 }
 
-TEST_F(PhysicsScene, RestingBodiesFallAsleep) {
+TEST_F(PhysicsScene, RestingBodiesFallAsleepAndWakeWhenSomethingReachesThem) {
     RigidBody* crate;
+    RigidBody* pusher;
+    CharacterBody* hero;
     {
         World::BuildScope scope(world);
-        box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+        box("Ground", {0, -0.5f, 0}, {20, 1, 20});
         crate = &dynamicBox("Crate", {0, 0.6f, 0}, {1, 1, 1});
+        pusher = &dynamicBox("Pusher", {-3, 0.5f, 0}, {1, 1, 1});
+        pusher->setKinematic(true);
+        hero = &character("Hero", {0, 0, 3});
     }
     step(250);
     EXPECT_TRUE(crate->isSleeping());
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
+
+    // A character walking up to it wakes it (it does not push: the body only stops the walk).
+    for (int i = 0; i < 50; ++i) {
+        hero->move({0, -0.01f, -0.05f});
+        step();
+    }
+    EXPECT_NEAR(hero->transform().position().z, 0.5f + 0.58f, 0.01f);
+    EXPECT_FALSE(crate->isSleeping());
+    step(250);
+    ASSERT_TRUE(crate->isSleeping());
+
+    // A kinematic body moved into it pushes it.
+    for (int i = 0; i < 100; ++i) {
+        pusher->transform().translate({0.03f, 0, 0}, Space::World);
+        step();
+    }
+    EXPECT_GT(crate->transform().position().x, 0.4f);
+    // Once the pusher stops, it stands still.
+    step(2);
+    EXPECT_EQ(pusher->velocity(), Vector3::zero());
 }
 
 TEST_F(PhysicsScene, HingeAndConeTwistHoldTheirLimits) {

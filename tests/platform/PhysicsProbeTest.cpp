@@ -247,3 +247,49 @@ TEST_F(PhysicsScene, ProbesNameTheChildColliderOfABody) {
 
 }  // namespace
 }  // namespace ch::test
+
+namespace ch::test {
+namespace {
+
+TEST_F(ProbeScene, BoundsAndClosestPointsFollowTheShapes) {
+    const Collider& boxC = *world.find("Box")->getComponent<Collider>();
+    EXPECT_EQ(boxC.bounds().min(), Vector3(-1, -1, 9));
+    EXPECT_EQ(boxC.bounds().max(), Vector3(1, 1, 11));
+    EXPECT_EQ(boxC.closestPoint({0, 5, 10}), Vector3(0, 1, 10));
+    EXPECT_EQ(boxC.closestPoint({0.5f, 0, 10}), Vector3(0.5f, 0, 10)) << "inside: the point itself";
+    const Collider& capsuleC = *world.find("Capsule")->getComponent<Collider>();
+    EXPECT_EQ(capsuleC.bounds().size(), Vector3(1, 2, 1));
+    EXPECT_EQ(capsuleC.closestPoint({20, 5, 10}), Vector3(20, 1, 10));
+    const Collider& meshC = *world.find("Mesh")->getComponent<Collider>();
+    EXPECT_EQ(meshC.closestPoint({30, 0, 9.5f}), Vector3(30, 0, 9)) << "a mesh has no inside";
+
+    CharacterBody& body = character("Hero", {100, 0, 0});
+    body.transform().setLocalScale({2, 1, 2});
+    Bounds b = body.bounds();
+    EXPECT_NEAR(b.min().y, 0.08f, 1e-4f);
+    EXPECT_NEAR(b.max().y, 2.08f, 1e-4f);
+    EXPECT_NEAR(b.size().x, 2.0f, 1e-4f) << "radius scales with the wider of x and z";
+    body.transform().setEulerAngles({90, 0, 0});
+    EXPECT_NEAR(body.bounds().size().y, 2.0f, 1e-4f) << "the capsule stays upright";
+    EXPECT_EQ(body.attachedRigidBody(), nullptr);
+}
+
+}  // namespace
+TEST_F(PhysicsScene, NormalsOfRotatedBoxesHaveNoRoundingNoise) {
+    for (float roll : {30.0f, -30.0f}) {
+        SceneObject& ramp = world.createObject("Ramp");
+        ramp.transform().setPosition({roll > 0 ? 0.0f : 20.0f, 0, 0});
+        ramp.transform().setRotation(Quaternion::Euler(0, 0, roll));
+        ramp.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({10, 1, 4}); });
+    }
+    // Faces of a box rolled about z have normals with no z at all, wherever the ray lands.
+    for (float x : {-2.0f, -0.7f, 0.0f, 1.3f, 18.0f, 22.5f})
+        for (float z : {-0.3f, 0.0f, 0.2f, 1.1f}) {
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::raycast(world, {x, 5, z}, {0, -1, 0}, hit)) << x << "," << z;
+            EXPECT_EQ(hit.normal.z, 0.0f) << x << "," << z;
+            EXPECT_NEAR(hit.normal.magnitude(), 1.0f, 1e-6f);
+        }
+}
+
+}  // namespace ch::test

@@ -105,3 +105,19 @@ TEST(WorldFrame, ExecutionOrderThenCreationOrder) {
         if (e.ends_with(":frame")) frames.push_back(e);
     EXPECT_EQ(frames, (std::vector<std::string>{"early:frame", "b:frame", "c:frame", "late:frame"}));
 }
+
+TEST(WorldFrame, ComponentsWithoutStepsStayOutOfTheStepLists) {
+    TestWorld t;
+    struct Stepless : Recorder {
+        CH_COMPONENT(Stepless)
+      public:
+        bool hasSteps() const override { return false; }
+    };
+    Stepless* s = nullptr;
+    t.build([&](World& w) { s = &w.createObject("S").addComponent<Stepless>(); });
+    t.step(3, 0.02f);
+    // Creation and switching still run; the per-frame steps never do.
+    EXPECT_EQ(*s->journal, (std::vector<std::string>{"r:create", "r:on"}));
+    s->setEnabled(false);
+    EXPECT_EQ(s->count("off"), 1);
+}

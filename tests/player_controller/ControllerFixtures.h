@@ -38,6 +38,12 @@ class BodyPusher : public Component {
     }
 };
 
+/// Scene value for tests of the contact handlers: without gravity the controller's own move touches
+/// nothing while the hero stands still, so only the pushes make contacts.
+inline void withoutGravity(PlayerController& pc) {
+    pc.gravity = 0.0f;
+}
+
 /// A floor whose top is at height 0 and a hero standing on it, ready to be pushed.
 struct HeroOnFloor {
     Hero hero;

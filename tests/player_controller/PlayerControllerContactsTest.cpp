@@ -17,7 +17,7 @@ TEST(PlayerControllerContacts, WallJumpFlightIsLevelledAtTheFirstContactAfterFiv
     for (const Case c : {Case{4, false}, Case{5, true}}) {
         SCOPED_TRACE(testing::Message() << c.freeSteps << " free steps");
         TestWorld t;
-        HeroOnFloor scene = buildHeroOnFloor(t);
+        HeroOnFloor scene = buildHeroOnFloor(t, {.configure = withoutGravity});
         PlayerController& pc = scene.pc();
         Transform& body = scene.hero.root->transform();
         t.physicsSteps(2);
@@ -68,17 +68,22 @@ TEST(PlayerControllerContacts, SlidingDataOfWallAndFloorContacts) {
     for (float limit : {25.0f, 60.0f, 90.0f}) {
         SCOPED_TRACE(testing::Message() << "slope limit " << limit);
         TestWorld t;
-        HeroOnFloor scene = buildHeroOnFloor(t, {.position = {0.0f, 0.5f, 0.0f}});
+        HeroOnFloor scene =
+            buildHeroOnFloor(t, {.position = {0.0f, 0.5f, 0.0f}, .configure = withoutGravity});
         t.build([&](World& w) { addBox(w, "Wall", {0.9f, 1.5f, 0.0f}, {0.4f, 3.0f, 4.0f}); });
         PlayerController& pc = scene.pc();
         t.physicsSteps(2);
         pc.slopeLimit = limit;
-        pc.moveDirection = {1.0f, 0.0f, 0.0f};
-        scene.pusher->push = {0.5f, 0.0f, 0.0f};
-        t.physicsSteps(1);
+        // Floating without gravity, the hero moves along its facing: straight into the wall.
+        scene.hero.root->transform().setRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+        t.input().setStick(1.0f, 0.0f);
+        t.physicsSteps(30);
+        ASSERT_GT(pc.moveDirection.x, 0.0f);
+        EXPECT_EQ(pc.noCollisionTimer, 0.0f);
         EXPECT_FLOAT_EQ(pc.slidingAngle, limit);
         EXPECT_NEAR(pc.collisionSlopeAngle, 90.0f, 0.01f);
 
+        t.input().setStick(0.0f, 0.0f);
         scene.pusher->push = {-0.5f, -1.0f, 0.0f};
         t.physicsSteps(1);
         EXPECT_EQ(pc.slidingVector, Vector3::zero());

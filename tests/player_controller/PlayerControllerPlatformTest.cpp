@@ -24,7 +24,7 @@ struct PlatformScene {
         t.build([&](World& w) {
             platform = &addBox(w, "PlatformA", {0.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f}, "Platform");
             platform->transform().setLocalScale(platformScale);
-            hero = buildHero(w);
+            hero = buildHero(w, {.configure = withoutGravity});
             pusher = &hero.root->addComponent<BodyPusher>();
         });
         t.physicsSteps(2);

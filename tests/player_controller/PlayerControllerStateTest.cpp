@@ -281,7 +281,9 @@ TEST(PlayerControllerState, FlightVectorFollowsTheStickAlongTheBodysForward) {
         {0.0f, 0.0f, {0.0f, 0.0f, 0.0f}},    // centred
     };
     TestWorld t;
-    HeroOnFloor scene = buildHeroOnFloor(t);
+    // The body keeps its facing: no turning toward the stick.
+    HeroOnFloor scene =
+        buildHeroOnFloor(t, {.configure = [](PlayerController& pc) { pc.movement.rotationSpeed = 0.0f; }});
     scene.hero.root->transform().setRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stick " << c.horizontal << ", " << c.vertical);
@@ -293,7 +295,7 @@ TEST(PlayerControllerState, FlightVectorFollowsTheStickAlongTheBodysForward) {
 
 TEST(PlayerControllerState, CountersCountStepsAndTheGatesHoldInWater) {
     TestWorld t;
-    HeroOnFloor scene = buildHeroOnFloor(t);
+    HeroOnFloor scene = buildHeroOnFloor(t, {.configure = withoutGravity});
     PlayerController& pc = scene.pc();
     t.physicsSteps(7);  // one physics step per frame, nothing touched
     float waterTimer = 5.0f;

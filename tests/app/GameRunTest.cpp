@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/Autoplay.h"
+#include "app/RunReport.h"
+#include "content/City.h"
+#include "content/GameScene.h"
+#include "content/Scenes.h"
+#include "platform/core/World.h"
+#include "platform/store/MemoryStore.h"
+#include "player_controller/PlayerController.h"
+
+using namespace ch;
+
+namespace {
+
+struct GameRun {
+    uint64_t seed;
+    std::unique_ptr<World> world;
+    RunReport report;
+
+    explicit GameRun(uint64_t s) : seed(s), world(std::make_unique<World>(s)), report(*world) {
+        world->setStore(std::make_unique<MemoryStore>());
+        registerContent(*world);
+        world->setInputSource(std::make_shared<Autoplay>(seed, gameCityLayout()));
+        world->loadSceneNow(kGameScene);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            world->frame(1.0f / 60.0f);
+            report.sample();
+        }
+    }
+};
+
+}  // namespace
+
+TEST(GameRun, AutoplayStaysInTheCityOnTheGroundAndLandsEveryJump) {
+    GameRun run(3);
+    const CityLayout& city = gameCityLayout();
+    Vector3 lo = city.minCorner(), hi = city.maxCorner();
+    SceneObject* hero = run.world->find("PlayerController");
+    ASSERT_NE(hero, nullptr);
+    auto* pc = hero->getComponent<PlayerController>();
+    ASSERT_NE(pc, nullptr);
+
+    float airborne = 0.0f, longestAir = 0.0f;
+    for (int f = 0; f < 120 * 60; ++f) {
+        run.frames(1);
+        Vector3 p = hero->transform().position();
+        ASSERT_TRUE(p.isFinite()) << "frame " << f;
+        ASSERT_TRUE(pc->moveDirection.isFinite()) << "frame " << f;
+        ASSERT_GE(p.x, lo.x) << "frame " << f;
+        ASSERT_LE(p.x, hi.x) << "frame " << f;
+        ASSERT_GE(p.z, lo.z) << "frame " << f;
+        ASSERT_LE(p.z, hi.z) << "frame " << f;
+        ASSERT_GT(p.y, -0.2f) << "fell through the ground at frame " << f;
+        airborne = pc->grounded.currentlyGrounded ? 0.0f : airborne + 1.0f / 60.0f;
+        longestAir = std::max(longestAir, airborne);
+    }
+    EXPECT_LT(longestAir, 5.0f);  // every jump comes down again
+    EXPECT_GT(run.report.jumps(), 5);
+    EXPECT_GT(run.report.landings(), 5);
+    EXPECT_GT(run.report.distance(), 200.0);
+    EXPECT_EQ(run.world->refusedPoseWrites(), 0u);
+}
+
+TEST(GameRun, SameSeedSameRunOtherSeedOtherRun) {
+    GameRun a(11), b(11), c(12);
+    a.frames(20 * 60);
+    b.frames(20 * 60);
+    c.frames(20 * 60);
+    EXPECT_EQ(a.report.stateHash(), b.report.stateHash());
+    EXPECT_NE(a.report.stateHash(), c.report.stateHash());
+}
+
+TEST(AppOptions, BadOptionsAreRefusedWithAReason) {
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    } cases[] = {
+        {{"cityhero"}, true},
+        {{"cityhero", "--seconds", "5", "--seed", "9", "--scene", "Game"}, true},
+        {{"cityhero", "--seconds"}, false},
+        {{"cityhero", "--seconds", "-1"}, false},
+        {{"cityhero", "--seconds", "abc"}, false},
+        {{"cityhero", "--dt", "0.001"}, false},
+        {{"cityhero", "--dt", "0.0333"}, true},
+        {{"cityhero", "--seed", "-3"}, false},
+        {{"cityhero", "--save", ""}, false},
+        {{"cityhero", "--frobnicate"}, false},
+    };
+    for (const auto& c : cases) {
+        AppOptions o;
+        std::string error;
+        bool ok = parseAppOptions(static_cast<int>(c.args.size()), c.args.data(), o, error);
+        EXPECT_EQ(ok, c.ok) << c.args.back();
+        EXPECT_EQ(error.empty(), c.ok) << c.args.back();
+    }
+}

@@ -1,0 +1,222 @@
+#include "viewer/SceneRenderer.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/present/Camera.h"
+#include "platform/present/Light.h"
+#include "platform/present/LineRenderer.h"
+#include "platform/present/Presentation.h"
+#include "platform/present/Renderer.h"
+#include "viewer/ColliderShapes.h"
+#include "viewer/RibbonBuilder.h"
+
+namespace ch {
+
+namespace {
+
+constexpr const char* kFog = R"(
+uniform vec3 uEye;
+uniform int uFog;
+uniform float uFogDensity;
+uniform vec4 uFogColor;
+vec3 fogged(vec3 colour, vec3 world) {
+    if (uFog == 0) return colour;
+    float d = uFogDensity * length(world - uEye);
+    return mix(uFogColor.rgb, colour, clamp(exp(-d * d), 0.0, 1.0));
+}
+)";
+
+constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragment;
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 lit = uColor.rgb * (uAmbient + uLightColor * diffuse);
+    fragment = vec4(fogged(lit, vWorld), uColor.a);
+}
+)";
+
+constexpr const char* kUnlitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vColor;
+void main() {
+    vWorld = aPosition;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kUnlitFragment = R"(
+in vec3 vWorld;
+in vec3 vColor;
+out vec4 fragment;
+void main() {
+    fragment = vec4(fogged(vColor, vWorld), 1.0);
+}
+)";
+
+std::string fragmentSource(const char* body) {
+    return std::string("#version 330 core\n") + kFog + body;
+}
+
+Vector3 rgb(Color c, float scale = 1.0f) {
+    return {c.r * scale, c.g * scale, c.b * scale};
+}
+
+const Light* sun(World& world) {
+    for (const Light* l : world.findComponents<Light>())
+        if (l->isActiveAndEnabled() && l->type == Light::Type::Directional) return l;
+    return nullptr;
+}
+
+}  // namespace
+
+bool SceneRenderer::init(std::string& error) {
+    if (!lit_.build(kLitVertex, fragmentSource(kLitFragment).c_str(), error)) return false;
+    if (!unlit_.build(kUnlitVertex, fragmentSource(kUnlitFragment).c_str(), error)) return false;
+    cube_ = GlMesh(ShapeGeometry::cube());
+    sphere_ = GlMesh(ShapeGeometry::sphere());
+    cylinder_ = GlMesh(ShapeGeometry::cylinder());
+    return true;
+}
+
+Camera* SceneRenderer::viewCamera(World& world) {
+    if (Camera* main = Camera::main(world); main && !main->targetTexture) return main;
+    for (Camera* c : world.findComponents<Camera>())
+        if (c->isActiveAndEnabled() && !c->targetTexture) return c;
+    return nullptr;
+}
+
+void SceneRenderer::setFrameUniforms(const GlProgram& program, World& world, const ViewCamera& view) const {
+    const auto& rs = world.presentation().renderSettings;
+    program.use();
+    program.set("uViewProjection", view.viewProjection());
+    program.set("uEye", view.position);
+    program.set("uFog", rs.fog ? 1 : 0);
+    program.set("uFogDensity", std::max(0.0f, rs.fogDensity));
+    program.set("uFogColor", rs.fogColor);
+}
+
+ViewCamera SceneRenderer::draw(World& world, int width, int height) {
+    const auto& rs = world.presentation().renderSettings;
+    const Camera* camera = viewCamera(world);
+    ViewCamera view = camera ? ViewCamera::of(*camera)
+                             : ViewCamera::overview(static_cast<float>(width) / std::max(1, height));
+
+    glViewport(0, 0, width, height);
+    glClearColor(rs.skyColor.r, rs.skyColor.g, rs.skyColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);  // mesh colliders are one-sided, but seen from behind they still hide
+    glDisable(GL_BLEND);
+
+    setFrameUniforms(lit_, world, view);
+    const Light* light = sun(world);
+    lit_.set("uLightDirection", light ? light->transform().forward() : Vector3::down());
+    lit_.set("uLightColor", light ? rgb(light->color, light->intensity) : Vector3::zero());
+    lit_.set("uAmbient", rgb(rs.ambientLight, rs.ambientIntensity));
+
+    collect(world);
+    drawShapes(opaque_);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawShapes(transparent_);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+
+    drawLines(world, view);
+    glDisable(GL_DEPTH_TEST);
+    return view;
+}
+
+void SceneRenderer::collect(World& world) {
+    opaque_.clear();
+    transparent_.clear();
+    for (const auto& o : world.objects()) {
+        if (!o->activeInHierarchy() || o->removalPending()) continue;
+        const Renderer* r = o->getComponent<Renderer>();
+        if (!r || !r->isActiveAndEnabled()) continue;
+        std::shared_ptr<Material> m = r->sharedMaterial();
+        Color c = m ? m->color : Color::white();
+        if (c.a <= 0.0f) continue;
+        scratch_.clear();
+        ColliderShapes::collect(*o, scratch_);
+        auto& list = c.a < 1.0f ? transparent_ : opaque_;
+        for (const ShapeDraw& s : scratch_)
+            list.push_back({s, c});
+    }
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+const GlMesh* SceneRenderer::meshFor(const ShapeDraw& shape) {
+    switch (shape.shape) {
+        case ShapeDraw::Shape::Cube:
+            return &cube_;
+        case ShapeDraw::Shape::Sphere:
+            return &sphere_;
+        case ShapeDraw::Shape::Cylinder:
+            return &cylinder_;
+        case ShapeDraw::Shape::Mesh:
+            break;
+    }
+    if (!shape.mesh) return nullptr;
+    auto it = meshes_.find(shape.mesh.get());
+    if (it == meshes_.end() || it->second.source.expired())
+        it = meshes_
+                 .insert_or_assign(shape.mesh.get(),
+                                   CachedMesh{shape.mesh, GlMesh(ShapeGeometry::mesh(*shape.mesh))})
+                 .first;
+    return &it->second.mesh;
+}
+
+void SceneRenderer::drawShapes(const std::vector<Drawn>& shapes) {
+    lit_.use();
+    for (const Drawn& d : shapes) {
+        const GlMesh* mesh = meshFor(d.shape);
+        if (!mesh) continue;
+        lit_.set("uModel", d.shape.model);
+        lit_.setNormalMatrix("uNormalMatrix", d.shape.model);
+        lit_.set("uColor", d.color);
+        mesh->draw();
+    }
+}
+
+void SceneRenderer::drawLines(World& world, const ViewCamera& view) {
+    std::vector<ShapeGeometry::Vertex> vertices;
+    for (const LineRenderer* line : world.findComponents<LineRenderer>())
+        if (line->isActiveAndEnabled()) RibbonBuilder::add(*line, view.position, vertices);
+    if (vertices.empty()) return;
+    setFrameUniforms(unlit_, world, view);
+    ribbons_.upload(vertices);
+    ribbons_.draw();
+}
+
+}  // namespace ch

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "viewer/GlMesh.h"
+#include "viewer/GlProgram.h"
+#include "viewer/ShapeDraw.h"
+#include "viewer/ViewCamera.h"
+
+namespace ch {
+
+class Camera;
+class LineRenderer;
+class Renderer;
+class World;
+
+/// Draws the 3D part of a frame from the world's presentation state: the sky colour behind
+/// everything, each running renderer as its object's collider shapes in its material's colour, lit by
+/// the first directional light and the ambient light, fogged by distance (exponential squared) when
+/// the render settings ask for fog, and the line renderers as ribbons facing the camera.
+class SceneRenderer {
+  public:
+    /// Compiles the shaders and uploads the unit shapes; needs a current GL context.
+    bool init(std::string& error);
+    /// Draws into the bound framebuffer of this size; returns the view it drew with.
+    ViewCamera draw(World& world, int width, int height);
+
+    /// The camera the viewer shows: the main camera, else any running camera that draws to the screen.
+    static Camera* viewCamera(World& world);
+
+  private:
+    struct Drawn {
+        ShapeDraw shape;
+        Color color;
+    };
+    void setFrameUniforms(const GlProgram& program, World& world, const ViewCamera& view) const;
+    void collect(World& world);
+    void drawShapes(const std::vector<Drawn>& shapes);
+    void drawLines(World& world, const ViewCamera& view);
+    const GlMesh* meshFor(const ShapeDraw& shape);
+
+    GlProgram lit_;
+    GlProgram unlit_;
+    GlMesh cube_, sphere_, cylinder_;
+    GlMesh ribbons_;
+    struct CachedMesh {
+        std::weak_ptr<const TriangleMesh> source;
+        GlMesh mesh;
+    };
+    std::map<const TriangleMesh*, CachedMesh> meshes_;
+    std::vector<Drawn> opaque_, transparent_;
+    std::vector<ShapeDraw> scratch_;
+};
+
+}  // namespace ch

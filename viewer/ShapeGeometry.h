@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Vector3.h"
+
+namespace ch {
+
+class TriangleMesh;
+
+/// Triangle lists (position and normal per vertex) of the unit shapes of `ShapeDraw`.
+class ShapeGeometry {
+  public:
+    struct Vertex {
+        Vector3 position;
+        Vector3 normal;
+    };
+
+    static std::vector<Vertex> cube();
+    static std::vector<Vertex> sphere(int rings = 12, int segments = 20);
+    static std::vector<Vertex> cylinder(int segments = 20);
+    /// Flat-shaded: each triangle with its face normal.
+    static std::vector<Vertex> mesh(const TriangleMesh& mesh);
+};
+
+}  // namespace ch
