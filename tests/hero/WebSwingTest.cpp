@@ -389,5 +389,43 @@ TEST(WebSwing, TheRealRopeCarriesTheHeroAlongTheStreet) {
     s.releaseWeb();
     s.t.step(2);  // a frame of 1/60 s may hold no physics step
     EXPECT_EQ(s.hero->transform().parent(), nullptr);
-    EXPECT_GT(s.hero->transform().position().z, anchor.z + 5.0f) << "it lets go where the swing took it";
+    const float letGoZ = s.hero->transform().position().z;
+    EXPECT_GT(letGoZ, anchor.z + 5.0f) << "it lets go where the swing took it";
+
+    // It flies on at the swing's speed, comes down and gets its ground speeds back.
+    for (int frame = 0; frame < 300 && !s.ground->isGrounded; ++frame)
+        s.t.step(1);
+    ASSERT_TRUE(s.ground->isGrounded);
+    s.t.step(2);
+    EXPECT_GT(s.hero->transform().position().z, letGoZ + 10.0f);
+    EXPECT_EQ(s.controller->movement.forwardSpeed, 6.0f);
+    EXPECT_EQ(s.controller->movement.sideSpeed, 5.5f);
+    EXPECT_EQ(s.controller->movement.backSpeed, 5.5f);
+    EXPECT_EQ(s.web->Rope_Fall_Speed, 20.0f);
+    EXPECT_FALSE(s.web->Webbed);
+}
+
+TEST(WebSwing, EachSwingHangsFromAheadOfTheHeroWhereverItIs) {
+    WebStreet s(WebStreet::inTheAir(20.0f));
+    struct Place {
+        Vector3 at;
+        float yaw;
+    } places[] = {
+        {{0.0f, 20.0f, 0.0f}, 90.0f}, {{-3.0f, 25.0f, 60.0f}, -90.0f}, {{2.0f, 15.0f, -40.0f}, 180.0f}};
+    const Transform& anchor = *s.rig.rope->transform().find("Rope_Anchor");
+    for (const Place& p : places) {
+        SCOPED_TRACE(testing::Message() << "yaw " << p.yaw);
+        s.hero->transform().setPositionAndRotation(p.at, Quaternion::Euler(0.0f, p.yaw, 0.0f));
+        s.steps(2);  // the rig follows the hero between swings
+        const Vector3 from = s.hero->transform().position();
+        const Quaternion facing = s.hero->transform().rotation();
+        s.holdWeb();
+        s.steps(1);
+        ASSERT_TRUE(s.web->Webbing);
+        EXPECT_LT((s.hero->transform().position() - from).magnitude(), 0.2f) << "no jump onto the rope";
+        EXPECT_LT((anchor.position() - (from + facing * ropeRigSettings().anchor)).magnitude(), 1e-3f);
+        EXPECT_GT(Vector3::Dot(s.bone->velocity(), facing * Vector3::forward()), 5.0f);
+        s.releaseWeb();
+        s.steps(1);
+    }
 }
