@@ -14,10 +14,17 @@
 namespace ch::test {
 
 void BoostRequestCounter::onPhysicsStep() {
-    const auto* controller = object().getComponent<PlayerController>();
-    const bool now = controller && controller->Extra_Jump;
-    if (now && !seen_) ++requests;
-    seen_ = now;
+    auto* controller = object().getComponent<PlayerController>();
+    if (!controller || !controller->Extra_Jump) return;
+    ++requests;
+    controller->Extra_Jump = false;
+    taken_ = true;
+}
+
+void BoostRequestCounter::onFrame() {
+    auto* controller = object().getComponent<PlayerController>();
+    if (controller && taken_) controller->Extra_Jump = true;
+    taken_ = false;
 }
 
 WebStreet::WebStreet(const Setup& setup) {

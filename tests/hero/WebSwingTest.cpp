@@ -305,6 +305,11 @@ TEST(WebSwing, ChainedSwingsSpeedUpUntilTouchdown) {
     EXPECT_EQ(s.controller->movement.sideSpeed, 5.5f);
     EXPECT_EQ(s.controller->movement.backSpeed, 5.5f);
     EXPECT_EQ(s.heroState(), "Movement");
+    // Once per touchdown: a speed another ability gives on the ground stays.
+    s.web->Rope_Fall_Speed = 24.0f;
+    s.steps(2);
+    EXPECT_EQ(s.web->Rope_Fall_Speed, 24.0f);
+    s.web->Rope_Fall_Speed = 20.0f;
 
     // The next swing starts the chain again.
     s.holdWeb();
@@ -360,6 +365,21 @@ TEST(WebSwing, TheTuningRewriteAndItsVetoes) {
         EXPECT_EQ(pc.movement.backSpeed, c.speeds < 0 ? kOther : side);
         EXPECT_EQ(pc.gravity, c.gravity < 0 ? kOther : c.gravity);
         EXPECT_EQ(pc.jumping.maxFallingSpeed, c.cap < 0 ? kOther : c.cap);
+    }
+
+    // On the rope the speeds and the cap are the rope's, unless a pole swing has the controller.
+    for (const bool swung : {false, true}) {
+        SCOPED_TRACE(swung ? "pole swing" : "web swing");
+        WebStreet s(WebStreet::inTheAir());
+        s.hero->getComponent<PropSwingMechanics>()->Swung = swung;
+        s.holdWeb();
+        s.steps(2);
+        PlayerController& pc = *s.controller;
+        pc.movement.forwardSpeed = pc.movement.sideSpeed = pc.movement.backSpeed = kOther;
+        pc.jumping.maxFallingSpeed = kOther;
+        s.steps(1);
+        EXPECT_EQ(speedsOf(pc), swung ? kOther : 22.0f);
+        EXPECT_EQ(pc.jumping.maxFallingSpeed, swung ? kOther : 2.0f);
     }
 }
 
