@@ -3,14 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hero/GroundDetection.h"
+#include "hero/WebMechanics.h"
 #include "platform/core/World.h"
 #include "player_controller/PlayerController.h"
 
 namespace ch {
 
 namespace {
-constexpr float kArrive = 2.5f;  // m from a crossing counts as there
-}
+constexpr float kArrive = 2.5f;        // m from a crossing counts as there
+constexpr float kSwingRoom = 25.0f;    // m of street ahead a swing wants
+constexpr float kLetGoBefore = 10.0f;  // m before the crossing the rope is let go
+constexpr float kHangTime = 1.1f;      // s on the rope: through the bottom and rising
+constexpr float kFlyTime = 0.3f;       // s between two swings
+constexpr int kSwings = 2;
+}  // namespace
 
 SceneObject* Autoplay::hero(World& world) {
     if (!hero_) hero_ = world.find("PlayerController");
@@ -32,7 +39,12 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         targetJ_ = fromJ_ + (fromJ_ < city_.blocksZ ? 1 : -1);
     }
     actionTime_ -= dt_;
-    if (actionTime_ <= 0.0f) chooseAction();
+    if (actionTime_ <= 0.0f) {
+        chooseAction();
+        Vector3 ahead = city_.crossing(targetI_, targetJ_) - h->transform().position();
+        ahead.y = 0.0f;
+        if (action_ == Action::Swing && (overRamp_ || ahead.magnitude() < kSwingRoom)) action_ = Action::Walk;
+    }
     if (action_ != Action::Pause) steer(frame, world, *h);
     act(frame, *h);
 }
@@ -91,10 +103,14 @@ void Autoplay::steer(InputFrame& frame, World& world, SceneObject& hero) {
         stuckTime_ = 0.0f;
         to = flat(city_.crossing(targetI_, targetJ_));
     }
-    // The stick is relative to the view: turn the world direction into the camera's yaw frame.
-    float cameraYaw = 0.0f;
-    if (SceneObject* cam = world.find("PlayerCamera")) cameraYaw = cam->transform().eulerAngles().y;
-    Vector3 local = Quaternion::Euler(0.0f, -cameraYaw, 0.0f) * to.normalized();
+    // The stick is relative to the view: turn the world direction into the camera's yaw frame. On the
+    // rope it steers in the hero's own frame.
+    float frameYaw = 0.0f;
+    if (hanging())
+        frameYaw = hero.transform().eulerAngles().y;
+    else if (SceneObject* cam = world.find("PlayerCamera"))
+        frameYaw = cam->transform().eulerAngles().y;
+    Vector3 local = Quaternion::Euler(0.0f, -frameYaw, 0.0f) * to.normalized();
     frame.setAxis("Horizontal", local.x);
     frame.setAxis("Vertical", local.z);
 }
@@ -122,7 +138,17 @@ void Autoplay::pickNextCrossing() {
 }
 
 void Autoplay::chooseAction() {
-    int roll = random_.range(0, 9);
+    int roll = random_.range(0, 11);
+    if (roll >= 10) {
+        action_ = Action::Swing;
+        actionTime_ = 8.0f;
+        swingPhase_ = SwingPhase::TakeOff;
+        swingTime_ = 0.0f;
+        swingsLeft_ = kSwings;
+        holdFrames_ = 0;
+        doubleJumped_ = false;
+        return;
+    }
     if (roll < 4) {
         action_ = Action::Walk;
         actionTime_ = random_.range(2.0f, 5.0f);
@@ -150,6 +176,7 @@ void Autoplay::act(InputFrame& frame, SceneObject& hero) {
     if (action_ == Action::ChainJump) jumpChain(frame, grounded);
     if (action_ == Action::DoubleJump) doubleJump(frame, grounded, pc->moveDirection.y);
     if (overRamp_) ledgeJump(frame, grounded, pc->moveDirection.y);
+    if (action_ == Action::Swing) swing(frame, hero, pc->moveDirection.y);
     wasGrounded_ = grounded;
 }
 
@@ -188,6 +215,50 @@ void Autoplay::ledgeJump(InputFrame& frame, bool grounded, float verticalSpeed) 
     if (!ledgeJumped_ && !grounded && verticalSpeed < -1.0f && waypointIndex_ >= 1) {
         frame.tap("Jump");
         ledgeJumped_ = true;
+    }
+}
+
+void Autoplay::swing(InputFrame& frame, SceneObject& hero, float verticalSpeed) {
+    const WebMechanics* web = hero.getComponent<WebMechanics>();
+    if (!web) return;
+    const SceneObject* sensor = web->Secondary_Ground_Detector.get();
+    const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
+    const bool grounded = ground && ground->isGrounded;
+    Vector3 ahead = city_.crossing(targetI_, targetJ_) - hero.transform().position();
+    ahead.y = 0.0f;
+    swingTime_ += dt_;
+    switch (swingPhase_) {
+        case SwingPhase::TakeOff:
+            // A jump and a double jump first, as a player would: the rope dips under its start.
+            if (holdFrames_ < 3) {
+                frame.hold("Jump");
+                ++holdFrames_;
+            } else if (!doubleJumped_ && !grounded && verticalSpeed <= 0.5f) {
+                frame.tap("Jump");
+                doubleJumped_ = true;
+            } else if ((doubleJumped_ && verticalSpeed <= 0.5f) || swingTime_ > 1.5f) {
+                swingPhase_ = SwingPhase::Hang;
+                swingTime_ = 0.0f;
+            }
+            break;
+        case SwingPhase::Hang:
+            frame.holdKey(KeyCode::Web);
+            if (swingTime_ > kHangTime || ahead.magnitude() < kLetGoBefore) {
+                swingPhase_ = SwingPhase::Fly;
+                swingTime_ = 0.0f;
+                --swingsLeft_;
+            }
+            break;
+        case SwingPhase::Fly:
+            if (swingTime_ <= kFlyTime) break;
+            swingTime_ = 0.0f;
+            if (swingsLeft_ > 0 && ahead.magnitude() > kSwingRoom) {
+                swingPhase_ = SwingPhase::Hang;
+            } else {
+                action_ = Action::Walk;
+                actionTime_ = 2.0f;
+            }
+            break;
     }
 }
 

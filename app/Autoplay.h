@@ -12,15 +12,17 @@ namespace ch {
 
 /// Plays the game headless like a person on the touch controls would: walks the streets from crossing
 /// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
-/// makes a chain of jumps or a double jump, and runs up the street ramps to double-jump off their
-/// end. Seeded: the same seed gives the same run.
+/// makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
+/// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero).
+/// Seeded: the same seed gives the same run.
 class Autoplay final : public InputSource {
   public:
     Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city) {}
     void fill(InputFrame& frame, World& world) override;
 
   private:
-    enum class Action { Walk, Pause, ChainJump, DoubleJump };
+    enum class Action { Walk, Pause, ChainJump, DoubleJump, Swing };
+    enum class SwingPhase { TakeOff, Hang, Fly };
 
     SceneObject* hero(World& world);
     void steer(InputFrame& frame, World& world, SceneObject& hero);
@@ -30,6 +32,8 @@ class Autoplay final : public InputSource {
     void jumpChain(InputFrame& frame, bool grounded);
     void doubleJump(InputFrame& frame, bool grounded, float verticalSpeed);
     void ledgeJump(InputFrame& frame, bool grounded, float verticalSpeed);
+    void swing(InputFrame& frame, SceneObject& hero, float verticalSpeed);
+    bool hanging() const { return action_ == Action::Swing && swingPhase_ == SwingPhase::Hang; }
     /// Waypoints of the way to the target crossing: over a street's ramp when one lies ahead.
     void planSegment();
 
@@ -53,6 +57,9 @@ class Autoplay final : public InputSource {
     bool ledgeJumped_ = false;
     float bestDistance_ = 1e9f;  // closest approach to the current goal
     float stuckTime_ = 0.0f;     // s without getting closer
+    SwingPhase swingPhase_ = SwingPhase::TakeOff;
+    float swingTime_ = 0.0f;  // s into the swing's phase
+    int swingsLeft_ = 0;
 };
 
 }  // namespace ch

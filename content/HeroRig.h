@@ -20,14 +20,15 @@ struct HeroRig {
 
 /// The rope rig's pendulum, in the hero's frame at the start of a swing (feet at the origin, +z ahead).
 ///
-/// The anchor leans 22 degrees ahead: from the air the hero drops about a metre, passes under it and
-/// rises beyond, about 14 m ahead and above its start without the stick. The bone has no collider: the
-/// rope is rigid, so a solid bob would jam against the street in a swing started on the ground (which
-/// dips that metre into it instead). The mass sets both pushes: the start's 870 N over one step gives
-/// 8.7 m/s, the stick's 30 to 35 N s per second 15 to 17 m/s^2, enough to drive the swing, circling over
-/// the anchor only when held for two seconds. The drag keeps chained pushes from running away.
+/// The anchor leans 16 degrees ahead: the hero drops 0.6 m, passes under it half a second in and
+/// rises beyond, about 12 m ahead and above its start without the stick. The lean is small because
+/// the bone has no collider: the rope is rigid, so a solid bob would jam against the street, and a
+/// swing from the top of a jump must clear it. The mass sets both pushes: the start's 870 N over one
+/// step gives 8.7 m/s, the stick's 30 to 35 N s per second 15 to 17 m/s^2, enough to drive the swing,
+/// circling over the anchor only when held for two seconds. The drag keeps chained pushes from
+/// running away.
 struct RopeRigSettings {
-    Vector3 anchor{0.0f, 15.0f, 6.0f};  // the fixed point the bone swings from
+    Vector3 anchor{0.0f, 16.0f, 4.5f};  // the fixed point the bone swings from
     float boneOffset = 1.0f;            // the bone's centre of mass along the rope above the feet
     float mass = 2.0f;                  // kg
     float drag = 0.3f;                  // per second

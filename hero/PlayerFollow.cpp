@@ -4,15 +4,7 @@
 
 namespace ch {
 
-void PlayerFollow::onPhysicsStep() {
-    follow();
-}
-
 void PlayerFollow::onLateFrame() {
-    follow();
-}
-
-void PlayerFollow::follow() {
     const SceneObject* hero = playerController.get();
     if (!hero) return;
     const WebMechanics* web = hero->getComponent<WebMechanics>();

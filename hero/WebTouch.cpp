@@ -19,7 +19,6 @@ void WebTouch::onTriggerStay(Collider& other) {
     using namespace SensorContact;
     if (tagged(other, "Vines")) touchTime = kTouchHold;
     if (tagged(other, "StreetProp")) {
-        // Poles count only in the air; without the ground sensor nobody can tell, so they do not count.
         const SceneObject* sensor = Prop_Ground_Detector.get();
         const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
         if (ground && !ground->isGrounded) {

@@ -7,7 +7,8 @@
 namespace ch {
 
 /// A trigger close around the hero: is the hero pressed against a building (held for `touchTime` after
-/// the last contact), and is a street pole touched in the air.
+/// the last contact), and is a street pole touched in the air. Without its ground sensor nobody can
+/// tell the air from the ground, so then no pole counts.
 class WebTouch : public Component {
     CH_COMPONENT(WebTouch)
   public:

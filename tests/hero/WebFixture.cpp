@@ -14,10 +14,17 @@
 namespace ch::test {
 
 void BoostRequestCounter::onPhysicsStep() {
-    const auto* controller = object().getComponent<PlayerController>();
-    const bool now = controller && controller->Extra_Jump;
-    if (now && !seen_) ++requests;
-    seen_ = now;
+    auto* controller = object().getComponent<PlayerController>();
+    if (!controller || !controller->Extra_Jump) return;
+    ++requests;
+    controller->Extra_Jump = false;
+    taken_ = true;
+}
+
+void BoostRequestCounter::onFrame() {
+    auto* controller = object().getComponent<PlayerController>();
+    if (controller && taken_) controller->Extra_Jump = true;
+    taken_ = false;
 }
 
 WebStreet::WebStreet(const Setup& setup) {
@@ -54,6 +61,7 @@ void WebStreet::land() {
     hero->transform().setPosition({p.x, 0.05f, p.z});
     for (int i = 0; i < 10 && !ground->isGrounded; ++i)
         steps(1);
+    steps(1);  // the contact comes after the physics steps of the components
 }
 
 std::string WebStreet::heroState() const {

@@ -21,17 +21,18 @@ class WebTouch;
 
 namespace ch::test {
 
-/// Counts the zip boost requests as the controller will see them: between the web swing's physics step
-/// and the controller's.
+/// Counts the controller's boost requests (`Extra_Jump`): after each physics step of the web swing it
+/// takes the request, and hands it back before the controller's frame step serves it.
 class BoostRequestCounter : public Component {
     CH_COMPONENT(BoostRequestCounter)
   public:
     int requests = 0;
     int executionOrder() const override { return 50; }
     void onPhysicsStep() override;
+    void onFrame() override;
 
   private:
-    bool seen_ = false;
+    bool taken_ = false;
 };
 
 /// A street along +z with the ground on layer "Default" and climbable buildings ("Vines", layer
@@ -87,7 +88,8 @@ struct WebStreet {
         releaseWeb();
         steps(1);
     }
-    /// Puts the hero down on the street and runs until its ground sensor reports ground.
+    /// Puts the hero down on the street and runs until the web swing has seen its ground sensor report
+    /// ground.
     void land();
     /// The name of the state layer 0 of the hero's animator plays or fades into.
     std::string heroState() const;

@@ -5,6 +5,7 @@
 
 #include "WebFixture.h"
 #include "hero/GroundDetection.h"
+#include "hero/PropSwingMechanics.h"
 #include "hero/RopeMechanics.h"
 #include "hero/WebMechanics.h"
 #include "hero/WebRays.h"
@@ -272,5 +273,179 @@ TEST(WebSwing, ThePressLengthThatStillZips) {
         EXPECT_EQ(s.web->Web_Zipped, c.zip);
         EXPECT_EQ(s.heroState() == "Web_Zip", c.zip);
         EXPECT_EQ(s.boosts->requests, c.zip ? 1 : 0);
+    }
+}
+
+TEST(WebSwing, ChainedSwingsSpeedUpUntilTouchdown) {
+    WebStreet s(WebStreet::inTheAir(30.0f));
+    struct Expect {
+        float firstStep;  // controller speeds in the swing's first step
+        float after;      // and from its second step on
+        float ropeSpeed;
+    } chain[] = {{22, 22, 34}, {24, 24, 35}, {26, 25, 35}, {27, 25, 35}};
+    for (const Expect& e : chain) {
+        s.holdWeb();
+        s.steps(1);
+        EXPECT_EQ(speedsOf(*s.controller), e.firstStep);
+        s.steps(20);
+        EXPECT_EQ(speedsOf(*s.controller), e.after);
+        EXPECT_EQ(s.web->Rope_Fall_Speed, e.after);
+        EXPECT_EQ(s.rope->Rope_Speed, e.ropeSpeed);
+        s.releaseWeb();
+        s.steps(2);
+        EXPECT_TRUE(s.web->Webbed);
+        EXPECT_EQ(speedsOf(*s.controller), e.after) << "the fall keeps the swing's speed";
+    }
+
+    s.land();
+    EXPECT_FALSE(s.web->Webbed);
+    EXPECT_EQ(s.web->Rope_Fall_Speed, 20.0f);
+    EXPECT_EQ(s.rope->Rope_Speed, 30.0f);
+    EXPECT_EQ(s.controller->movement.forwardSpeed, 6.0f);
+    EXPECT_EQ(s.controller->movement.sideSpeed, 5.5f);
+    EXPECT_EQ(s.controller->movement.backSpeed, 5.5f);
+    EXPECT_EQ(s.heroState(), "Movement");
+    // Once per touchdown: a speed another ability gives on the ground stays.
+    s.web->Rope_Fall_Speed = 24.0f;
+    s.steps(2);
+    EXPECT_EQ(s.web->Rope_Fall_Speed, 24.0f);
+    s.web->Rope_Fall_Speed = 20.0f;
+
+    // The next swing starts the chain again.
+    s.holdWeb();
+    s.steps(1);
+    EXPECT_EQ(speedsOf(*s.controller), 22.0f);
+}
+
+// Every physics step without a web rewrites the controller's tuning, except where an ability vetoes it.
+TEST(WebSwing, TheTuningRewriteAndItsVetoes) {
+    enum Veto { None, Move1, Move2, Move3, Move4, Move5, Move6, Move7, Gravity, Fall1, Fall2, PoleSwung };
+    struct Case {
+        bool grounded;
+        Veto veto;
+        float speeds;  // forward speed afterwards (side and back follow); -1: left as it was
+        float gravity;
+        float cap;
+    } cases[] = {
+        {true, None, 6, 20, 40},        {true, Move1, -1, 20, 40},   {true, Move2, -1, 20, 40},
+        {true, Move3, -1, 20, 40},      {true, Move4, -1, 20, 40},   {true, Move5, -1, 20, 40},
+        {true, Move6, -1, 20, 40},      {true, Move7, -1, 20, 40},   {true, Gravity, 6, -1, 40},
+        {true, Fall1, 6, 20, -1},       {true, Fall2, 6, 20, -1},    {false, None, 7, 20, 40},
+        {false, Move1, 7, 20, 40},      {false, Gravity, 7, -1, 40}, {false, Fall2, 7, 20, -1},
+        {false, PoleSwung, -1, 20, 40},
+    };
+    const float kOther = 99.0f;  // what another ability wrote
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.grounded ? "grounded" : "airborne") << ", veto " << c.veto);
+        WebStreet s(c.grounded ? WebStreet::Setup{} : WebStreet::inTheAir());
+        ASSERT_EQ(s.ground->isGrounded, c.grounded);
+        WebMechanics& w = *s.web;
+        bool* flags[] = {nullptr,
+                         &w.Allow_Movement,
+                         &w.Allow_Movement_2,
+                         &w.Allow_Movement_3,
+                         &w.Allow_Movement_4,
+                         &w.Allow_Movement_5,
+                         &w.Allow_Movement_6,
+                         &w.Allow_Movement_7,
+                         &w.allowGravity,
+                         &w.Allow_Falling_Speed,
+                         &w.Allow_Falling_Speed2,
+                         nullptr};
+        if (flags[c.veto]) *flags[c.veto] = false;
+        if (c.veto == PoleSwung) s.hero->getComponent<PropSwingMechanics>()->Swung = true;
+        PlayerController& pc = *s.controller;
+        pc.movement.forwardSpeed = pc.movement.sideSpeed = pc.movement.backSpeed = kOther;
+        pc.gravity = kOther;
+        pc.jumping.maxFallingSpeed = kOther;
+        s.steps(1);
+        const float side = c.speeds == 6 ? 5.5f : c.speeds;
+        EXPECT_EQ(pc.movement.forwardSpeed, c.speeds < 0 ? kOther : c.speeds);
+        EXPECT_EQ(pc.movement.sideSpeed, c.speeds < 0 ? kOther : side);
+        EXPECT_EQ(pc.movement.backSpeed, c.speeds < 0 ? kOther : side);
+        EXPECT_EQ(pc.gravity, c.gravity < 0 ? kOther : c.gravity);
+        EXPECT_EQ(pc.jumping.maxFallingSpeed, c.cap < 0 ? kOther : c.cap);
+    }
+
+    // On the rope the speeds and the cap are the rope's, unless a pole swing has the controller.
+    for (const bool swung : {false, true}) {
+        SCOPED_TRACE(swung ? "pole swing" : "web swing");
+        WebStreet s(WebStreet::inTheAir());
+        s.hero->getComponent<PropSwingMechanics>()->Swung = swung;
+        s.holdWeb();
+        s.steps(2);
+        PlayerController& pc = *s.controller;
+        pc.movement.forwardSpeed = pc.movement.sideSpeed = pc.movement.backSpeed = kOther;
+        pc.jumping.maxFallingSpeed = kOther;
+        s.steps(1);
+        EXPECT_EQ(speedsOf(pc), swung ? kOther : 22.0f);
+        EXPECT_EQ(pc.jumping.maxFallingSpeed, swung ? kOther : 2.0f);
+    }
+}
+
+TEST(WebSwing, TheRealRopeCarriesTheHeroAlongTheStreet) {
+    WebStreet s(WebStreet::inTheAir());
+    const Vector3 start = s.hero->transform().position();
+    s.t.input().setStick(0.0f, 1.0f);
+    s.holdWeb();
+    float lowest = start.y, lowestZ = 0.0f;
+    Vector3 p = start;
+    for (int frame = 0; frame < 72; ++frame) {  // 1.2 s at 60 frames per second
+        s.t.step(1);
+        p = s.hero->transform().position();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        if (p.y < lowest) {
+            lowest = p.y;
+            lowestZ = p.z;
+        }
+    }
+    const Vector3 anchor = start + ropeRigSettings().anchor;
+    EXPECT_LT(lowest, start.y - 0.5f) << "the hero drops into the swing";
+    EXPECT_NEAR(lowestZ, anchor.z, 2.0f) << "its lowest point is under the anchor";
+    EXPECT_GT(p.y, lowest + 2.0f) << "and it rises beyond";
+    EXPECT_GT(p.z, anchor.z + 5.0f);
+    EXPECT_NEAR(p.x, start.x, 0.5f) << "along the street";
+
+    s.releaseWeb();
+    s.t.step(2);  // a frame of 1/60 s may hold no physics step
+    EXPECT_EQ(s.hero->transform().parent(), nullptr);
+    const float letGoZ = s.hero->transform().position().z;
+    EXPECT_GT(letGoZ, anchor.z + 5.0f) << "it lets go where the swing took it";
+
+    // It flies on at the swing's speed, comes down and gets its ground speeds back.
+    for (int frame = 0; frame < 300 && !s.ground->isGrounded; ++frame)
+        s.t.step(1);
+    ASSERT_TRUE(s.ground->isGrounded);
+    s.t.step(2);
+    EXPECT_GT(s.hero->transform().position().z, letGoZ + 10.0f);
+    EXPECT_EQ(s.controller->movement.forwardSpeed, 6.0f);
+    EXPECT_EQ(s.controller->movement.sideSpeed, 5.5f);
+    EXPECT_EQ(s.controller->movement.backSpeed, 5.5f);
+    EXPECT_EQ(s.web->Rope_Fall_Speed, 20.0f);
+    EXPECT_FALSE(s.web->Webbed);
+}
+
+TEST(WebSwing, EachSwingHangsFromAheadOfTheHeroWhereverItIs) {
+    WebStreet s(WebStreet::inTheAir(20.0f));
+    struct Place {
+        Vector3 at;
+        float yaw;
+    } places[] = {
+        {{0.0f, 20.0f, 0.0f}, 90.0f}, {{-3.0f, 25.0f, 60.0f}, -90.0f}, {{2.0f, 15.0f, -40.0f}, 180.0f}};
+    const Transform& anchor = *s.rig.rope->transform().find("Rope_Anchor");
+    for (const Place& p : places) {
+        SCOPED_TRACE(testing::Message() << "yaw " << p.yaw);
+        s.hero->transform().setPositionAndRotation(p.at, Quaternion::Euler(0.0f, p.yaw, 0.0f));
+        s.steps(2);  // the rig follows the hero between swings
+        const Vector3 from = s.hero->transform().position();
+        const Quaternion facing = s.hero->transform().rotation();
+        s.holdWeb();
+        s.steps(1);
+        ASSERT_TRUE(s.web->Webbing);
+        EXPECT_LT((s.hero->transform().position() - from).magnitude(), 0.2f) << "no jump onto the rope";
+        EXPECT_LT((anchor.position() - (from + facing * ropeRigSettings().anchor)).magnitude(), 1e-3f);
+        EXPECT_GT(Vector3::Dot(s.bone->velocity(), facing * Vector3::forward()), 5.0f);
+        s.releaseWeb();
+        s.steps(1);
     }
 }

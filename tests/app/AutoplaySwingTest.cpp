@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "app/Autoplay.h"
+#include "content/GameScene.h"
+#include "content/Scenes.h"
+#include "hero/WebMechanics.h"
+#include "platform/core/World.h"
+#include "platform/store/MemoryStore.h"
+
+using namespace ch;
+
+// The demo run swings along the city's streets: the stretches on the rope follow one street each.
+TEST(AutoplaySwing, SwingsAlongAStreet) {
+    World world(1);
+    world.setStore(std::make_unique<MemoryStore>());
+    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout()));
+    registerContent(world);
+    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+
+    int swings = 0;
+    bool wasSwinging = false;
+    Vector3 start;
+    for (int frame = 0; frame < 120 * 60 && swings < 3; ++frame) {
+        world.frame(1.0f / 60.0f);
+        SceneObject* hero = world.find("PlayerController");
+        ASSERT_NE(hero, nullptr);
+        const bool swinging = hero->getComponent<WebMechanics>()->Webbing;
+        const Vector3 p = hero->transform().position();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        if (swinging && !wasSwinging) start = p;
+        if (!swinging && wasSwinging) {
+            ++swings;
+            const Vector3 travel = p - start;
+            const float along = std::max(std::abs(travel.x), std::abs(travel.z));
+            const float across = std::min(std::abs(travel.x), std::abs(travel.z));
+            EXPECT_GT(along, 8.0f) << "swing " << swings << " carries the hero on";
+            EXPECT_LT(across, 0.3f * along) << "swing " << swings << " keeps to its street";
+        }
+        wasSwinging = swinging;
+    }
+    EXPECT_GE(swings, 2);
+}
