@@ -2,7 +2,6 @@
 
 #include "content/City.h"
 #include "content/HeroRig.h"
-#include "content/Layers.h"
 #include "game_state/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/present/Light.h"
@@ -17,8 +16,6 @@ const CityLayout& gameCityLayout() {
 
 void buildGameScene(World& world) {
     const CityLayout& city = gameCityLayout();
-    // The hero's sensors look the layers up by name.
-    Layers::registerNames(world.physics());
     // Started straight into the game the state has no survivor from an earlier scene yet; when it
     // has one this copy removes itself on its first frame.
     world.createObject("GameState").addComponent<GameManager>();

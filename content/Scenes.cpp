@@ -8,6 +8,8 @@
 namespace ch {
 
 void registerContent(World& world) {
+    // Layer names first: sensors look layers up by name in every scene.
+    Layers::registerNames(world.physics());
     world.registerScene(kStartupScene, buildStartupScene);
     world.registerScene(kGameScene, buildGameScene);
 }

@@ -9,6 +9,7 @@
 #include "content/City.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
+#include "hero/GroundDetection.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "player_controller/PlayerController.h"
@@ -47,6 +48,12 @@ TEST(GameRun, AutoplayStaysInTheCityOnTheGroundAndLandsEveryJump) {
     auto* pc = hero->getComponent<PlayerController>();
     ASSERT_NE(pc, nullptr);
 
+    // The hero's ground sensor must agree with the controller's own probes most of the time.
+    GroundDetection* sensor = nullptr;
+    for (auto* g : hero->getComponentsInChildren<GroundDetection>())
+        sensor = g;
+    ASSERT_NE(sensor, nullptr);
+    int probeGrounded = 0, bothGrounded = 0;
     float airborne = 0.0f, longestAir = 0.0f;
     for (int f = 0; f < 120 * 60; ++f) {
         run.frames(1);
@@ -59,9 +66,12 @@ TEST(GameRun, AutoplayStaysInTheCityOnTheGroundAndLandsEveryJump) {
         ASSERT_LE(p.z, hi.z) << "frame " << f;
         ASSERT_GT(p.y, -0.2f) << "fell through the ground at frame " << f;
         airborne = pc->grounded.currentlyGrounded ? 0.0f : airborne + 1.0f / 60.0f;
+        probeGrounded += pc->grounded.currentlyGrounded;
+        bothGrounded += pc->grounded.currentlyGrounded && sensor->isGrounded;
         longestAir = std::max(longestAir, airborne);
     }
     EXPECT_LT(longestAir, 5.0f);  // every jump comes down again
+    EXPECT_GT(bothGrounded, probeGrounded * 9 / 10);
     EXPECT_GT(run.report.jumps(), 5);
     EXPECT_GT(run.report.landings(), 5);
     EXPECT_GT(run.report.distance(), 200.0);
