@@ -8,5 +8,11 @@ while [ $# -gt 0 ]; do
     if [ "$1" = "--" ]; then shift; targets=("$@"); break; fi
     opts+=("$1"); shift
 done
-cmake -S . -B "$dir" -G Ninja -DCITYHERO_WERROR=ON "${opts[@]}" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
+# A compiler cache, where one is installed, makes rebuilds in fresh trees cheap.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
+fi
+cmake -S . -B "$dir" -G Ninja -DCITYHERO_WERROR=ON "${launcher[@]}" "${opts[@]}" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
 ninja -C "$dir" "${targets[@]}"
