@@ -5,16 +5,16 @@
 namespace ch {
 
 void Layers::registerNames(PhysicsWorld& physics) {
-    physics.setLayerName(Default, "Default");
-    physics.setLayerName(TransparentFX, "TransparentFX");
-    physics.setLayerName(IgnoreProbes, "Ignore Raycast");
-    physics.setLayerName(Water, "Water");
-    physics.setLayerName(UI, "UI");
-    physics.setLayerName(NearBuilding, "NearBuilding");
-    physics.setLayerName(Building, "Building");
-    physics.setLayerName(Vehicle, "Vehicle");
-    physics.setLayerName(NPC, "NPC");
-    physics.setLayerName(Ragdoll, "Ragdoll");
+    physics.setLayerName(Default, LayerNames::Default);
+    physics.setLayerName(TransparentFX, LayerNames::TransparentFX);
+    physics.setLayerName(IgnoreProbes, LayerNames::IgnoreProbes);
+    physics.setLayerName(Water, LayerNames::Water);
+    physics.setLayerName(UI, LayerNames::UI);
+    physics.setLayerName(NearBuilding, LayerNames::NearBuilding);
+    physics.setLayerName(Building, LayerNames::Building);
+    physics.setLayerName(Vehicle, LayerNames::Vehicle);
+    physics.setLayerName(NPC, LayerNames::NPC);
+    physics.setLayerName(Ragdoll, LayerNames::Ragdoll);
 }
 
 }  // namespace ch

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace ch {
+
+/// Tags that the content sets and the game code compares.
+namespace Tags {
+inline constexpr const char* Untagged = "Untagged";
+inline constexpr const char* Player = "Player";
+inline constexpr const char* MainCamera = "MainCamera";
+/// What the hero climbs and attaches its web to (the city's buildings).
+inline constexpr const char* Climbable = "Vines";
+inline constexpr const char* StreetProp = "StreetProp";
+inline constexpr const char* Criminal = "Criminal";
+inline constexpr const char* Enemy = "Enemy";
+inline constexpr const char* Platform = "Platform";
+inline constexpr const char* GroundDetector = "GroundDetector";
+}  // namespace Tags
+
+}  // namespace ch
