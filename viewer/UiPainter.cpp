@@ -6,7 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/present/WorldText.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIButton.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISlider.h"
@@ -104,7 +104,7 @@ void UiPainter::gatherTree(SceneObject& o, float screenHeight) {
             e.min = ImVec2(std::min(e.min.x, p.x), std::min(e.min.y, p.y));
             e.max = ImVec2(std::max(e.max.x, p.x), std::max(e.max.y, p.y));
         }
-        if (UIButton* b = o.getComponent<UIButton>(); b && b->isActiveAndEnabled() && b->interactable)
+        if (Button* b = o.getComponent<Button>(); b && b->isActiveAndEnabled() && b->interactable)
             e.button = b;
         if (UISlider* s = o.getComponent<UISlider>(); s && s->isActiveAndEnabled()) e.slider = s;
         elements_.push_back(e);

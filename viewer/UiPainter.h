@@ -8,7 +8,7 @@
 namespace ch {
 
 class SceneObject;
-class UIButton;
+class Button;
 class UISlider;
 class World;
 struct ViewCamera;
@@ -33,7 +33,7 @@ class UiPainter {
         SceneObject* object = nullptr;
         std::array<ImVec2, 4> corners;  // bottom-left, top-left, top-right, bottom-right
         ImVec2 min, max;
-        UIButton* button = nullptr;
+        Button* button = nullptr;
         UISlider* slider = nullptr;
         bool hovered = false;
         bool held = false;

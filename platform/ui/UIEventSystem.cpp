@@ -1,13 +1,13 @@
 #include "platform/ui/UIEventSystem.h"
 
 #include "platform/core/World.h"
-#include "platform/ui/UIButton.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIPointer.h"
 
 namespace ch {
 
-UIButton* UIEventSystem::buttonOf(SceneObject* element) {
-    return element ? element->getComponentInParent<UIButton>() : nullptr;
+Button* UIEventSystem::buttonOf(SceneObject* element) {
+    return element ? element->getComponentInParent<Button>() : nullptr;
 }
 
 void UIEventSystem::onFrame() {
@@ -19,7 +19,7 @@ void UIEventSystem::onFrame() {
         if (hit) UIPointer::sendPointerDown(*hit, at, 0);
     }
     if (UIPointer::buttonUp(w, 0)) {
-        UIButton* pressed = pressedButton_.get();
+        Button* pressed = pressedButton_.get();
         pressedButton_ = nullptr;
         if (pressed && buttonOf(UIPointer::raycast(w, UIPointer::position(w))) == pressed) pressed->press();
     }

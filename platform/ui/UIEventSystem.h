@@ -6,7 +6,7 @@
 
 namespace ch {
 
-class UIButton;
+class Button;
 
 /// One per scene: turns the pointer's edges into UI events at the start of the frame step (before
 /// the game's components). A press sends pointer-down to the element hit; a release over the button
@@ -19,9 +19,9 @@ class UIEventSystem : public Component {
     void onFrame() override;
 
   private:
-    static UIButton* buttonOf(SceneObject* element);
+    static Button* buttonOf(SceneObject* element);
 
-    Ref<UIButton> pressedButton_;
+    Ref<Button> pressedButton_;
 };
 
 }  // namespace ch

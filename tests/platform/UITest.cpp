@@ -7,7 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerDownHandler.h"
-#include "platform/ui/UIButton.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIPointer.h"
@@ -55,7 +55,7 @@ struct MenuScene {
     SceneObject* buttonObject = nullptr;
     PressCounter* panelHandler = nullptr;
     PressCounter* buttonHandler = nullptr;
-    UIButton* button = nullptr;
+    Button* button = nullptr;
 
     MenuScene() {
         world.setInputSource(pointer);
@@ -72,7 +72,7 @@ struct MenuScene {
         label.addComponent<UIText>().raycastTarget = false;
         buttonObject = &element(*panel, "Buy", {150, 50}, {100, 100});
         buttonObject->addComponent<UIImage>();
-        button = &buttonObject->addComponent<UIButton>();
+        button = &buttonObject->addComponent<Button>();
         buttonHandler = &world.createObject("Shop").addComponent<PressCounter>();
         button->addListener(*buttonHandler, &PressCounter::Clicked);
     }
@@ -147,11 +147,11 @@ TEST(UITest, ASpawnedCopyOfAButtonCallsTheCopyOfItsTarget) {
     World world;
     SceneObject& menu = world.createObject("Menu");
     SceneObject& buyObject = world.createObject("Buy", &menu.transform());
-    UIButton& buy = buyObject.addComponent<UIButton>();
+    Button& buy = buyObject.addComponent<Button>();
     PressCounter& counter = menu.addComponent<PressCounter>();
     buy.addListener(counter, &PressCounter::Clicked);
     SceneObject& copy = world.spawn(menu);
-    UIButton* copiedButton = copy.transform().find("Buy")->object().getComponent<UIButton>();
+    Button* copiedButton = copy.transform().find("Buy")->object().getComponent<Button>();
     ASSERT_NE(copiedButton, nullptr);
     copiedButton->press();
     EXPECT_EQ(counter.clicks, 0);

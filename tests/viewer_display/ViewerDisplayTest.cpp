@@ -21,7 +21,7 @@
 #include "platform/present/Renderer.h"
 #include "platform/present/WorldText.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIButton.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "support/TestWorld.h"
@@ -110,7 +110,7 @@ class ViewerDisplayTest : public ::testing::Test {
         canvas.addComponent<Canvas>();
         canvas.addComponent<UIRect>();
         button = &element(w, canvas.transform(), "Button", {20, 20}, {160, 60}, kButtonColour);
-        button->addComponent<UIButton>().addListener([this] { ++clicks; });
+        button->addComponent<Button>().addListener([this] { ++clicks; });
         bar = &element(w, canvas.transform(), "Bar", {20, 100}, {200, 20}, kBarColour);
         bar->getComponent<UIImage>()->type = UIImage::Type::Filled;
         bar->getComponent<UIImage>()->setFillAmount(0.25f);

@@ -11,8 +11,8 @@ namespace ch {
 /// A button that calls its press callbacks. A callback bound to a component method keeps a reference
 /// to that component: a spawned copy of a UI tree calls the copies inside it, and a removed target is
 /// skipped. Plain callbacks are called as they are.
-class UIButton : public Component {
-    CH_COMPONENT(UIButton)
+class Button : public Component {
+    CH_COMPONENT(Button)
 
   public:
     bool hasSteps() const override { return false; }

@@ -1,12 +1,12 @@
-#include "platform/ui/UIButton.h"
+#include "platform/ui/Button.h"
 
 namespace ch {
 
-void UIButton::addListener(std::function<void()> callback) {
+void Button::addListener(std::function<void()> callback) {
     if (callback) listeners_.push_back({Ref<Component>{}, {}, std::move(callback)});
 }
 
-bool UIButton::press() {
+bool Button::press() {
     if (!interactable || !isActiveAndEnabled()) return false;
     ++presses_;
     // A callback may change the list.
