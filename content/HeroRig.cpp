@@ -4,6 +4,9 @@
 
 #include "content/HeroAnimations.h"
 #include "content/Layers.h"
+#include "contract/AnimationNames.h"
+#include "contract/BoneNames.h"
+#include "contract/ObjectNames.h"
 #include "hero/BuildingDetection.h"
 #include "hero/CameraController.h"
 #include "hero/DirectionTimer.h"
@@ -132,7 +135,7 @@ Sensors buildSensors(World& w, SceneObject& hero) {
 }
 
 SceneObject& buildCamera(World& w, SceneObject& hero, Vector3 heroPosition, Quaternion heroRotation) {
-    SceneObject& cam = w.createObject("PlayerCamera");
+    SceneObject& cam = w.createObject(ObjectNames::HeroCamera);
     cam.setTag(Tags::MainCamera);
     cam.transform().setPosition(heroPosition + heroRotation * Vector3{0.0f, 2.5f, -5.0f});
     cam.transform().setRotation(heroRotation * Quaternion::Euler(12.0f, 0.0f, 0.0f));
@@ -200,7 +203,7 @@ RopeRig buildRopeRig(World& w, SceneObject& hero, const RopeRigSettings& setting
     const Vector3 along = settings.anchor.normalized();
     const Quaternion lean = Quaternion::FromToRotation(Vector3::up(), along);
     const Vector3 bonePosition = along * settings.boneOffset;
-    r.bone = &w.createObject("Rope_Bone", &r.rope->transform());
+    r.bone = &w.createObject(Bones::RopeBone, &r.rope->transform());
     r.bone->setLayer(Layers::IgnoreProbes);
     r.bone->transform().setLocalPosition(bonePosition);
     r.bone->transform().setLocalRotation(lean);
@@ -329,7 +332,7 @@ WindFX& buildWind(World& w, SceneObject& hero, SceneObject& ground) {
         fx.addComponentWith<Animator>([](Animator& a) { a.controller = windAnimatorController(); });
     auto& letGo = fx.addComponentWith<ClipPlayer>([](ClipPlayer& c) {
         AnimationClip gust;
-        gust.name = "Wind_Let_Go";
+        gust.name = AnimClips::WindLetGo;
         gust.length = 0.8f;
         c.clips = {gust};
     });
@@ -349,8 +352,8 @@ WindFX& buildWind(World& w, SceneObject& hero, SceneObject& ground) {
 
 /// Everything of the web swing on and around the hero.
 void buildWeb(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& rig) {
-    SceneObject& leftHand = child(w, "LeftHand", hero, {-0.35f, 1.75f, 0.1f});
-    SceneObject& rightHand = child(w, "RightHand", hero, {0.35f, 1.75f, 0.1f});
+    SceneObject& leftHand = child(w, Bones::LeftHand, hero, {-0.35f, 1.75f, 0.1f});
+    SceneObject& rightHand = child(w, Bones::RightHand, hero, {0.35f, 1.75f, 0.1f});
 
     // High above the hero, so the web attaches up on the building walls.
     SceneObject& rays = child(w, "WebRays", hero, {0.0f, 8.0f, 2.0f});
@@ -417,7 +420,7 @@ const RopeRigSettings& ropeRigSettings() {
 
 HeroRig buildHeroRig(World& world, Vector3 position, Quaternion rotation) {
     HeroRig rig;
-    SceneObject& hero = world.createObject("PlayerController");
+    SceneObject& hero = world.createObject(ObjectNames::Hero);
     hero.setTag(Tags::Player);
     hero.setLayer(Layers::IgnoreProbes);
     hero.transform().setPositionAndRotation(position, rotation);
