@@ -18,6 +18,8 @@ inline constexpr const char* Criminal = "Criminal";
 inline constexpr const char* Enemy = "Enemy";
 inline constexpr const char* Platform = "Platform";
 inline constexpr const char* GroundDetector = "GroundDetector";
+/// The hero's web projectile, as the enemies recognise it.
+inline constexpr const char* WebAttack = "WebAttack";
 }  // namespace Tags
 
 }  // namespace ch
