@@ -7,9 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
 #include "platform/core/World.h"
 
 using namespace ch;
+using ch::bench::BestTimes;
 
 namespace {
 
@@ -103,10 +105,4 @@ void printRatios() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printRatios();
-    return 0;
-}
+const ch::bench::Program ch::bench::kProgram{false, [](const BestTimes&) { printRatios(); }};
