@@ -4,134 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
-#include <charconv>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/store/SaveFormat.h"
+
 namespace ch {
 namespace {
 
-using Table = std::map<std::string, KeyValueStore::Value, std::less<>>;
-
-constexpr std::string_view kHeader = "CITYHERO-SAVE 1\n";
-constexpr std::string_view kTrailer = "end ";
 // Far above any real save: a bigger file is not ours and is not worth reading into memory.
 constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
 
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 std::string errorText(int error) {
     return std::system_category().message(error);
-}
-
-// ---- encoding helpers
-
-void appendHex(std::string& out, std::uint64_t value, int digits) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-        out.push_back(kDigits[(value >> shift) & 0xf]);
-}
-
-template <typename T>
-void appendDecimal(std::string& out, T value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-// ---- decoding helpers: each rejects anything the encoder would not have written
-
-bool parseHex(std::string_view text, std::size_t digits, std::uint64_t& out) {
-    if (text.size() != digits) return false;
-    out = 0;
-    for (char c : text) {
-        int digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else {
-            return false;
-        }
-        out = (out << 4) | static_cast<std::uint64_t>(digit);
-    }
-    return true;
-}
-
-template <typename T>
-bool parseDecimal(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return !text.empty() && error == std::errc() && ptr == end;
-}
-
-bool splitAtSpace(std::string_view line, std::string_view& word, std::string_view& rest) {
-    std::size_t space = line.find(' ');
-    if (space == std::string_view::npos) return false;
-    word = line.substr(0, space);
-    rest = line.substr(space + 1);
-    return true;
-}
-
-bool parseValue(char type, std::string_view text, KeyValueStore::Value& out) {
-    if (type == 'i') {
-        int value = 0;
-        if (!parseDecimal(text, value)) return false;
-        out = KeyValueStore::Value::ofInt(value);
-        return true;
-    }
-    std::uint64_t bits = 0;
-    if (type != 'f' || !parseHex(text, 8, bits)) return false;
-    out = KeyValueStore::Value::ofFloat(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
-    return true;
-}
-
-bool parseEntry(std::string_view line, Table& table) {
-    if (line.size() < 2 || line[1] != ' ') return false;
-    std::string_view number, key;
-    KeyValueStore::Value value;
-    if (!splitAtSpace(line.substr(2), number, key) || !KeyValueStore::isValidKey(key)) return false;
-    if (!parseValue(line[0], number, value)) return false;
-    return table.emplace(std::string(key), value).second;
-}
-
-bool parseTrailer(std::string_view line, std::string_view covered, std::size_t entries) {
-    std::string_view count, hash;
-    std::size_t parsedCount = 0;
-    std::uint64_t parsedHash = 0;
-    if (!splitAtSpace(line.substr(kTrailer.size()), count, hash)) return false;
-    return parseDecimal(count, parsedCount) && parsedCount == entries && parseHex(hash, 16, parsedHash) &&
-           parsedHash == fnv1a(covered);
-}
-
-// Leaves `out` untouched unless the bytes are a whole, undamaged save.
-bool decode(std::string_view bytes, Table& out) {
-    if (!bytes.starts_with(kHeader)) return false;
-    Table table;
-    std::size_t pos = kHeader.size();
-    for (;;) {
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) return false;
-        std::string_view line = bytes.substr(pos, end - pos);
-        if (line.starts_with(kTrailer)) {
-            if (end + 1 != bytes.size() || !parseTrailer(line, bytes.substr(0, pos), table.size()))
-                return false;
-            out = std::move(table);
-            return true;
-        }
-        if (!parseEntry(line, table)) return false;
-        pos = end + 1;
-    }
 }
 
 // ---- file helpers: they return an errno value (0 on success) instead of throwing
@@ -227,35 +114,31 @@ FileStore::~FileStore() {
 }
 
 int FileStore::getInt(const std::string& key, int defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && !it->second.isFloat ? it->second.intValue : defaultValue;
+    return values_.getInt(key, defaultValue);
 }
 
 float FileStore::getFloat(const std::string& key, float defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.isFloat ? it->second.floatValue : defaultValue;
+    return values_.getFloat(key, defaultValue);
 }
 
 void FileStore::setInt(const std::string& key, int value) {
-    store(key, Value::ofInt(value));
+    if (values_.set(key, Value::ofInt(value))) save();
 }
 
 void FileStore::setFloat(const std::string& key, float value) {
-    store(key, Value::ofFloat(value));
+    if (values_.set(key, Value::ofFloat(value))) save();
 }
 
 bool FileStore::hasKey(const std::string& key) const {
-    return values_.contains(key);
+    return values_.has(key);
 }
 
 void FileStore::deleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) save();
+    if (values_.erase(key)) save();
 }
 
 void FileStore::deleteAll() {
-    if (values_.empty()) return;
-    values_.clear();
-    save();
+    if (values_.clear()) save();
 }
 
 void FileStore::flush() {
@@ -283,18 +166,25 @@ void FileStore::load() {
     int error = 0;
     ReadResult read = readFile(path_, bytes, error);
     if (read == ReadResult::Missing) return;
-    if (read == ReadResult::Ok && decode(bytes, values_)) {
+    ValueTable::Map loaded;
+    if (read == ReadResult::Ok && decodeSave(bytes, loaded)) {
+        values_.replace(std::move(loaded));
         keepLastGoodCopy(bytes);
         return;
     }
     std::string problem =
         "save: " + path_ +
         (read == ReadResult::Ok ? " is damaged" : " cannot be read (" + errorText(error) + ")");
-    if (readFile(bakPath_, bytes, error) == ReadResult::Ok && decode(bytes, values_)) {
-        say(problem + "; using the last good copy");
-        return;
-    }
-    say(problem + "; starting from defaults");
+    say(problem + (loadLastGoodCopy() ? "; using the last good copy" : "; starting from defaults"));
+}
+
+bool FileStore::loadLastGoodCopy() {
+    std::string bytes;
+    int error = 0;
+    ValueTable::Map loaded;
+    if (readFile(bakPath_, bytes, error) != ReadResult::Ok || !decodeSave(bytes, loaded)) return false;
+    values_.replace(std::move(loaded));
+    return true;
 }
 
 // Fsynced, unlike ordinary saves: this copy is what a power loss falls back to.
@@ -303,18 +193,8 @@ void FileStore::keepLastGoodCopy(std::string_view bytes) {
     if (error != 0) say("save: cannot keep a last good copy of " + path_ + " (" + errorText(error) + ")");
 }
 
-void FileStore::store(const std::string& key, Value value) {
-    if (!isValidKey(key)) return;
-    auto [it, inserted] = values_.try_emplace(key, value);
-    if (!inserted) {
-        if (it->second == value) return;
-        it->second = value;
-    }
-    save();
-}
-
 void FileStore::save() {
-    encode();
+    encodeSave(values_.entries(), buffer_);
     int error = replaceAtomically(tmpPath_, path_, buffer_, false);
     if (error == ENOENT) {
         createParentFolders();
@@ -327,29 +207,6 @@ void FileStore::save() {
     }
     unsynced_ = true;
     failing_ = false;
-}
-
-void FileStore::encode() {
-    buffer_.clear();
-    buffer_.append(kHeader);
-    for (const auto& [key, value] : values_) {
-        buffer_.push_back(value.isFloat ? 'f' : 'i');
-        buffer_.push_back(' ');
-        if (value.isFloat) {
-            appendHex(buffer_, std::bit_cast<std::uint32_t>(value.floatValue), 8);
-        } else {
-            appendDecimal(buffer_, value.intValue);
-        }
-        buffer_.push_back(' ');
-        buffer_.append(key);
-        buffer_.push_back('\n');
-    }
-    std::uint64_t hash = fnv1a(buffer_);
-    buffer_.append(kTrailer);
-    appendDecimal(buffer_, values_.size());
-    buffer_.push_back(' ');
-    appendHex(buffer_, hash, 16);
-    buffer_.push_back('\n');
 }
 
 // A game writing every frame would otherwise fill the log with the same failure.

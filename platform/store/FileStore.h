@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/ValueTable.h"
 
 namespace ch {
 
@@ -58,13 +57,10 @@ class FileStore final : public KeyValueStore {
     static std::string defaultPath();
 
   private:
-    using Table = std::map<std::string, Value, std::less<>>;
-
     void load();
+    bool loadLastGoodCopy();
     void keepLastGoodCopy(std::string_view bytes);
-    void store(const std::string& key, Value value);
     void save();
-    void encode();
     void reportFailure(std::string_view what, int error);
     void say(std::string text);
     void createParentFolders() const;
@@ -73,7 +69,7 @@ class FileStore final : public KeyValueStore {
     std::string tmpPath_;
     std::string bakPath_;
     Log* log_ = nullptr;
-    Table values_;
+    ValueTable values_;
     std::string buffer_;     // reused by every save so a per-frame write does not allocate
     bool unsaved_ = false;   // the last save failed: flush retries it
     bool unsynced_ = false;  // saved since the last fsync

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/store/ValueTable.h"
+
+namespace ch {
+
+/// The save file's bytes (the format is described at `FileStore`).
+void encodeSave(const ValueTable::Map& values, std::string& out);
+/// Leaves `out` untouched unless the bytes are a whole, undamaged save. Never throws on any input but
+/// running out of memory.
+bool decodeSave(std::string_view bytes, ValueTable::Map& out);
+
+}  // namespace ch
