@@ -102,10 +102,42 @@ int replaceAtomically(const std::string& tmp, const std::string& target, std::st
     return sync ? syncPath(folderOf(target), O_DIRECTORY) : 0;
 }
 
+// Follows a chain of symbolic links to the file they end in, so saves replace the target and keep the
+// link. A dangling link gives its target (the first save creates it); a loop gives the last link, whose
+// open then fails and says so.
+std::string resolveLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(at, error))) break;
+        fs::path target = fs::read_symlink(at, error);
+        if (error) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at.string();
+}
+
+// What stands at the path when it is there and is not a regular file: saving would replace it.
+const char* notAFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return nullptr;
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISFIFO(info.st_mode)) return "a FIFO";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "not a regular file";
+}
+
 }  // namespace
 
 FileStore::FileStore(std::string path, Log* log)
-    : path_(std::move(path)), tmpPath_(path_ + ".tmp"), bakPath_(path_ + ".bak"), log_(log) {
+    : path_(std::move(path)),
+      filePath_(resolveLinks(path_)),
+      tmpPath_(filePath_ + ".tmp"),
+      bakPath_(filePath_ + ".bak"),
+      damagedPath_(filePath_ + ".damaged"),
+      log_(log) {
     load();
 }
 
@@ -142,10 +174,11 @@ void FileStore::deleteAll() {
 }
 
 void FileStore::flush() {
+    if (memoryOnly_) return;
     if (unsaved_) save();
     if (unsaved_ || !unsynced_) return;
-    int error = syncPath(path_, 0);
-    if (error == 0) error = syncPath(folderOf(path_), O_DIRECTORY);
+    int error = syncPath(filePath_, 0);
+    if (error == 0) error = syncPath(folderOf(filePath_), O_DIRECTORY);
     if (error != 0) {
         reportFailure("cannot flush", error);
         return;
@@ -162,20 +195,39 @@ std::string FileStore::defaultPath() {
 }
 
 void FileStore::load() {
+    // Saving renames a new file over the path, which would replace a device or a FIFO with a file (or
+    // fail on a folder every frame): such a path is refused and the game plays on in memory.
+    if (const char* what = notAFile(filePath_)) {
+        memoryOnly_ = true;
+        say("save: " + path_ + " is " + what + ", not a save file; " +
+            (loadLastGoodCopy() ? "using the last good copy; " : "") + "progress is not saved");
+        return;
+    }
     std::string bytes;
     int error = 0;
-    ReadResult read = readFile(path_, bytes, error);
-    if (read == ReadResult::Missing) return;
+    ReadResult read = readFile(filePath_, bytes, error);
+    if (read == ReadResult::Missing) {
+        // Without a last good copy this is a first start; with one, the save was lost since.
+        if (!loadLastGoodCopy()) return;
+        say("save: " + path_ + " is missing; restored from the last good copy " + bakPath_);
+        save();
+        return;
+    }
     ValueTable::Map loaded;
     if (read == ReadResult::Ok && decodeSave(bytes, loaded)) {
         values_.replace(std::move(loaded));
         keepLastGoodCopy(bytes);
         return;
     }
+    // The next save replaces the file: whatever it holds is kept aside for whoever looks into it.
     std::string problem =
         "save: " + path_ +
         (read == ReadResult::Ok ? " is damaged" : " cannot be read (" + errorText(error) + ")");
+    problem += ::rename(filePath_.c_str(), damagedPath_.c_str()) == 0
+                   ? " and is kept as " + damagedPath_
+                   : " and cannot be kept aside (" + errorText(errno) + ")";
     say(problem + (loadLastGoodCopy() ? "; using the last good copy" : "; starting from defaults"));
+    save();
 }
 
 bool FileStore::loadLastGoodCopy() {
@@ -194,11 +246,12 @@ void FileStore::keepLastGoodCopy(std::string_view bytes) {
 }
 
 void FileStore::save() {
+    if (memoryOnly_) return;
     encodeSave(values_.entries(), buffer_);
-    int error = replaceAtomically(tmpPath_, path_, buffer_, false);
+    int error = replaceAtomically(tmpPath_, filePath_, buffer_, false);
     if (error == ENOENT) {
         createParentFolders();
-        error = replaceAtomically(tmpPath_, path_, buffer_, false);
+        error = replaceAtomically(tmpPath_, filePath_, buffer_, false);
     }
     unsaved_ = error != 0;
     if (error != 0) {
@@ -222,7 +275,7 @@ void FileStore::say(std::string text) {
 }
 
 void FileStore::createParentFolders() const {
-    std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    std::filesystem::path folder = std::filesystem::path(filePath_).parent_path();
     if (folder.empty()) return;
     std::error_code ignored;  // a failure shows up as the save's own error
     std::filesystem::create_directories(folder, ignored);
