@@ -13,15 +13,6 @@ using Table = ValueTable::Map;
 constexpr std::string_view kHeader = "CITYHERO-SAVE 1\n";
 constexpr std::string_view kTrailer = "end ";
 
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 // ---- encoding helpers
 
 void appendHex(std::string& out, std::uint64_t value, int digits) {
@@ -98,10 +89,19 @@ bool parseTrailer(std::string_view line, std::string_view covered, std::size_t e
     std::uint64_t parsedHash = 0;
     if (!splitAtSpace(line.substr(kTrailer.size()), count, hash)) return false;
     return parseDecimal(count, parsedCount) && parsedCount == entries && parseHex(hash, 16, parsedHash) &&
-           parsedHash == fnv1a(covered);
+           parsedHash == saveChecksum(covered);
 }
 
 }  // namespace
+
+std::uint64_t saveChecksum(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
 
 bool decodeSave(std::string_view bytes, Table& out) {
     if (!bytes.starts_with(kHeader)) return false;
@@ -137,7 +137,7 @@ void encodeSave(const Table& values, std::string& out) {
         out.append(key);
         out.push_back('\n');
     }
-    std::uint64_t hash = fnv1a(out);
+    std::uint64_t hash = saveChecksum(out);
     out.append(kTrailer);
     appendDecimal(out, values.size());
     out.push_back(' ');
