@@ -14,6 +14,10 @@ inline constexpr const char* Criminal = "Criminal";
 inline constexpr const char* Enemy = "Enemy";
 inline constexpr const char* Platform = "Platform";
 inline constexpr const char* GroundDetector = "GroundDetector";
+/// The hero's attack hitbox.
+inline constexpr const char* PlayerAttack = "PlayerAttack";
+/// Pedestrians and cars.
+inline constexpr const char* Pedestrian = "Pedestrian";
 }  // namespace Tags
 
 }  // namespace ch
