@@ -20,6 +20,10 @@ inline constexpr const char* Platform = "Platform";
 inline constexpr const char* GroundDetector = "GroundDetector";
 /// The hero's web projectile, as the enemies recognise it.
 inline constexpr const char* WebAttack = "WebAttack";
+/// The hero's attack hitbox.
+inline constexpr const char* PlayerAttack = "PlayerAttack";
+/// Pedestrians and cars.
+inline constexpr const char* Pedestrian = "Pedestrian";
 }  // namespace Tags
 
 }  // namespace ch
