@@ -23,15 +23,10 @@ inline constexpr const char* Fire3 = "Fire3";  // run; the camera's orbit button
 inline constexpr const char* Defend = "Defend";
 inline constexpr const char* WebDrag = "Web Drag";
 inline constexpr const char* Fly = "Fly";
+inline constexpr const char* Pause = "Pause";
 }  // namespace InputButtons
 
-/// Key codes the game reads.
-namespace KeyCode {
-inline constexpr int Escape = 27;  // the device back key
-inline constexpr int E = 101;      // counts as the web key
-inline constexpr int Web = 326;
-inline constexpr int CrouchA = 306;
-inline constexpr int CrouchB = 358;
-}  // namespace KeyCode
+// The key codes the game reads (back key, web key, crouch keys) are the kit's own: `KeyCode` in
+// platform/input/TouchInput.h.
 
 }  // namespace ch

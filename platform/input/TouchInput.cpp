@@ -56,9 +56,15 @@ bool TouchInput::getKeyUp(int code) const {
     return (!held && was) || current_.keyTaps.count(code) > 0;
 }
 
+bool TouchInput::takeKeyDown(int code) {
+    if (!getKeyDown(code)) return false;
+    return takenKeys_.insert(code).second;
+}
+
 void TouchInput::beginFrame(const InputFrame& frame) {
     previous_ = std::move(current_);
     current_ = frame;
+    takenKeys_.clear();
 }
 
 }  // namespace ch

@@ -62,6 +62,10 @@ class TouchInput {
     bool getKey(int code) const;
     bool getKeyDown(int code) const;
     bool getKeyUp(int code) const;
+    /// A key press that one handler acts on: true when the key went down this frame and no handler
+    /// has taken it yet this frame, and takes it. The back key closes one screen per press this way,
+    /// whatever order the handlers run in.
+    bool takeKeyDown(int code);
     bool lookPadPressed() const { return current_.lookPadPressed; }
     Vector2 lookDelta() const { return current_.lookDelta; }
     Vector2 pointerPosition() const { return current_.pointerPosition; }
@@ -80,6 +84,7 @@ class TouchInput {
   private:
     InputFrame current_;
     InputFrame previous_;
+    std::set<int> takenKeys_;  // this frame's presses already acted on
     bool enabled_ = true;
 };
 
