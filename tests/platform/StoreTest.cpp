@@ -34,6 +34,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A key such as "f3". Built by appending: "f" + std::to_string(i) trips g++ 12's -Wrestrict in Release.
+template <class Number>
+std::string numberedKey(char prefix, Number n) {
+    std::string key(1, prefix);
+    key += std::to_string(n);
+    return key;
+}
+
 // A fresh folder per test, removed with everything in it afterwards.
 class TempDir {
   public:
@@ -247,16 +255,16 @@ TEST(FileStoreTest, ARestartedGameSeesEveryValueBitExact) {
     Log log;
     FileStore first(dir.file("save.dat"), &log);
     for (std::size_t i = 0; i < floats.size(); ++i)
-        first.setFloat("f" + std::to_string(i), floats[i]);
+        first.setFloat(numberedKey('f', i), floats[i]);
     for (std::size_t i = 0; i < ints.size(); ++i)
-        first.setInt("i" + std::to_string(i), ints[i]);
+        first.setInt(numberedKey('i', i), ints[i]);
 
     // The first game has neither flushed nor quit: each write must already be on disk.
     FileStore second(dir.file("save.dat"), &log);
     for (std::size_t i = 0; i < floats.size(); ++i)
-        EXPECT_EQ(bits(second.getFloat("f" + std::to_string(i))), bits(floats[i])) << i;
+        EXPECT_EQ(bits(second.getFloat(numberedKey('f', i))), bits(floats[i])) << i;
     for (std::size_t i = 0; i < ints.size(); ++i)
-        EXPECT_EQ(second.getInt("i" + std::to_string(i)), ints[i]);
+        EXPECT_EQ(second.getInt(numberedKey('i', i)), ints[i]);
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -587,7 +595,7 @@ TEST(FileStoreTest, ADamagedSaveIsKeptAsideBeforeItIsReplaced) {
         for (int n = std::max(resumed, 1);; ++n) {
             store.setInt("a", n);
             store.setFloat("b", static_cast<float>(n) * 0.25f);
-            store.setInt("c" + std::to_string(n % 5), n);
+            store.setInt(numberedKey('c', n % 5), n);
             if (n > resumed && readyFd >= 0 && ::write(readyFd, "x", 1) >= 0) readyFd = -1;
         }
     } catch (...) {
@@ -603,7 +611,7 @@ void expectWrittenInOrder(const FileStore& store) {
     EXPECT_TRUE(b == static_cast<float>(a) * 0.25f || b == static_cast<float>(a - 1) * 0.25f)
         << "a " << a << " b " << b;
     for (int k = 0; k < 5; ++k) {
-        const std::string key = "c" + std::to_string(k);
+        const std::string key = numberedKey('c', k);
         if (!store.hasKey(key)) continue;
         const int c = store.getInt(key, -1);
         EXPECT_TRUE(c % 5 == k && c <= a && c >= a - 5) << key << " " << c << " a " << a;
