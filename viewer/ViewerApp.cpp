@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/Autoplay.h"
-#include "content/GameScene.h"
 #include "app/RunReport.h"
+#include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/present/Presentation.h"
@@ -61,8 +61,8 @@ int runViewer(const ViewerOptions& o) {
     // Canvases keep their elements where the scene placed them, so the scene is built for the window.
     world.presentation().setScreenSize(o.width, o.height);
 
-    // As the headless run: straight into the city until the front end's scene flow is in.
-    std::string scene = o.app.scene.empty() ? kGameScene : o.app.scene;
+    // As the headless run: from the start-up scene.
+    std::string scene = o.app.scene.empty() ? kStartupScene : o.app.scene;
     if (!world.loadSceneNow(scene)) {
         std::fprintf(stderr, "cityhero-viewer: no scene named '%s'\n", scene.c_str());
         return 2;
