@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     registerContent(world);
 
     std::string scene = options.scene.empty() ? kStartupScene : options.scene;
-    if (!world.loadSceneNow(scene)) {
+    if (!world.hasScene(scene) || !world.loadSceneNow(scene)) {
         std::fprintf(stderr, "cityhero: no scene named '%s'\n", scene.c_str());
         return 2;
     }
@@ -52,5 +52,5 @@ int main(int argc, char** argv) {
     }
     world.store().flush();
     std::printf("%s\n", report.summary().c_str());
-    return 0;
+    return stdoutWritten("cityhero") ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "game_state/PauseTest.h"
 
+#include "contract/InputNames.h"
 #include "platform/core/World.h"
 
 namespace ch {

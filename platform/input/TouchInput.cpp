@@ -12,8 +12,8 @@ float lookup(const Map& m, std::string_view name) {
 
 float TouchInput::getAxis(std::string_view name) const {
     if (!enabled_) return 0.0f;
-    if (name == "Mouse X") return current_.lookDelta.x;
-    if (name == "Mouse Y") return current_.lookDelta.y;
+    if (name == BuiltinAxes::kLookX) return current_.lookDelta.x;
+    if (name == BuiltinAxes::kLookY) return current_.lookDelta.y;
     return lookup(current_.axes, name);
 }
 
