@@ -8,6 +8,7 @@
 #include "platform/present/AudioClip.h"
 #include "platform/present/AudioSource.h"
 #include "platform/present/Camera.h"
+#include "platform/present/Presentation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIImage.h"
@@ -18,6 +19,8 @@ namespace ch::FlowUI {
 
 namespace {
 
+/// Pixels of the screen height the menus are laid out for.
+constexpr float kReferenceHeight = 1080.0f;
 const Color kButtonColor{0.16f, 0.34f, 0.72f, 1.0f};
 const Color kLoadingColor{0.05f, 0.06f, 0.09f, 1.0f};
 
@@ -40,7 +43,12 @@ void sound(World& w, const char* name, float length) {
 
 SceneObject& canvas(World& w, const char* name, int sortingOrder, bool active) {
     SceneObject& o = w.createObject(name);
-    o.addComponentWith<Canvas>([&](Canvas& c) { c.sortingOrder = sortingOrder; });
+    // Laid out for a screen 1080 pixels high and scaled to the one the scene is built for.
+    const float scale = static_cast<float>(w.presentation().screenHeight()) / kReferenceHeight;
+    o.addComponentWith<Canvas>([&](Canvas& c) {
+        c.sortingOrder = sortingOrder;
+        c.scaleFactor = scale;
+    });
     o.addComponent<UIRect>();
     o.setActive(active);
     return o;
@@ -50,6 +58,13 @@ SceneObject& panel(World& w, SceneObject& parent, const char* name, Vector2 at, 
     SceneObject& o = element(w, parent, name, at, size);
     o.addComponent<UIImage>().color = color;
     return o;
+}
+
+void pin(SceneObject& element, Vector2 corner, Vector2 offset) {
+    if (UIRect* r = element.getComponent<UIRect>()) {
+        r->anchorMin = r->anchorMax = r->pivot = corner;
+        r->setAnchoredPosition(offset);
+    }
 }
 
 SceneObject& text(World& w, SceneObject& parent, const char* name, std::string text, Vector2 at, Vector2 size,

@@ -82,7 +82,7 @@ void buildGameHud(World& w, SceneObject& hero) {
     pause.timerCanvas = &FlowUI::canvas(w, TimerCanvas, 0, false);
     pause.dialogCanvas = &FlowUI::canvas(w, DialogCanvas, 5, false);
     SceneObject& icon = FlowUI::canvas(w, PauseIcon, 0, false);
-    FlowUI::text(w, icon, "Text", "II", {-900.0f, 480.0f}, {80.0f, 80.0f}, 40);
+    FlowUI::pin(FlowUI::text(w, icon, "Text", "II", {}, {80.0f, 80.0f}, 40), {0.0f, 1.0f}, {30.0f, -30.0f});
     pause.pauseIcon = &icon;
 
     SceneObject& map = FlowUI::canvas(w, MiniMapCanvas);
