@@ -105,8 +105,8 @@ void PlayerController::onFrame() {
     ServeBoostRequests();
     RefreshWorkingCopies();
     RefreshFeetPoint();
-    DrawWallJumpDetectors();
-    DrawClimbingDetectors();
+    // The wall-jump and climbing detectors draw (`DrawWallJumpDetectors`, `DrawClimbingDetectors`)
+    // once those features exist.
     FetchAnimator();
     if (inWater) return;
     CheckHeadHit();
@@ -271,7 +271,7 @@ Animator* PlayerController::animatorWithController() const {
     return a && a->hasController() ? a : nullptr;
 }
 
-// The headless build draws no debug lines; the wall-jump probes get drawn once the viewer exists.
+// Draws the wall-jump probes on the debug channel; comes with the wall jump.
 void PlayerController::DrawWallJumpDetectors() {}
 
 // ---------------------------------------------------------------------------------------------------

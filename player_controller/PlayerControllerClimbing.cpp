@@ -122,7 +122,7 @@ void PlayerController::WallScriptEnablingDisabling() {
                        wallScriptWarning, kDisableOnGrabLead, kEnableOnGrabLead});
 }
 
-// The headless build draws no debug lines; the detectors get drawn once the viewer exists.
+// Draws the climbing detectors on the debug channel; comes with climbing.
 void PlayerController::DrawClimbingDetectors() {}
 
 }  // namespace ch
