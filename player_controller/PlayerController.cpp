@@ -271,7 +271,7 @@ Animator* PlayerController::animatorWithController() const {
     return a && a->hasController() ? a : nullptr;
 }
 
-// The headless build draws no debug lines; the wall-jump probes get drawn once the viewer exists.
+// The wall-jump probes are not built yet; once they are, they draw here through world().debugDraw().
 void PlayerController::DrawWallJumpDetectors() {}
 
 // ---------------------------------------------------------------------------------------------------
