@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/HeroAnimations.h"
+#include "content/HumanoidRig.h"
 #include "content/Layers.h"
+#include "contract/BoneNames.h"
 #include "hero/BuildingDetection.h"
 #include "hero/CameraController.h"
 #include "hero/DirectionTimer.h"
@@ -348,9 +350,10 @@ WindFX& buildWind(World& w, SceneObject& hero, SceneObject& ground) {
 }
 
 /// Everything of the web swing on and around the hero.
-void buildWeb(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& rig) {
-    SceneObject& leftHand = child(w, "LeftHand", hero, {-0.35f, 1.75f, 0.1f});
-    SceneObject& rightHand = child(w, "RightHand", hero, {0.35f, 1.75f, 0.1f});
+void buildWeb(World& w, SceneObject& hero, const Sensors& sensors, const Humanoid& body, HeroRig& rig) {
+    // The web leaves from the shooters at the wrists.
+    SceneObject& leftHand = *body.bone(Bones::LeftWebPoint);
+    SceneObject& rightHand = *body.bone(Bones::RightWebPoint);
 
     // High above the hero, so the web attaches up on the building walls.
     SceneObject& rays = child(w, "WebRays", hero, {0.0f, 8.0f, 2.0f});
@@ -434,7 +437,11 @@ HeroRig buildHeroRig(World& world, Vector3 position, Quaternion rotation) {
     auto suit = std::make_shared<Material>("Suit");
     suit->color = {0.75f, 0.1f, 0.12f};
     hero.addComponent<Renderer>().setSharedMaterial(suit);
-    hero.addComponentWith<Animator>([](Animator& a) { a.controller = heroAnimatorController(); });
+    Humanoid body = buildHumanoid(world, hero, heroSuitLook(), Layers::IgnoreProbes);
+    hero.addComponentWith<Animator>([](Animator& a) {
+        a.controller = heroAnimatorController();
+        a.setAvatar(humanoidAvatar());
+    });
     hero.addComponent<FightMechanics>();
 
     Sensors sensors = buildSensors(world, hero);
@@ -445,7 +452,7 @@ HeroRig buildHeroRig(World& world, Vector3 position, Quaternion rotation) {
         pc.fightGroundDetection = sensors.fightGround;
         tune(pc);
     });
-    buildWeb(world, hero, sensors, rig);
+    buildWeb(world, hero, sensors, body, rig);
     return rig;
 }
 
