@@ -6,8 +6,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CharacterBody.h"
-#include "platform/present/Material.h"
-#include "platform/present/Renderer.h"
 
 namespace ch::hero_rig {
 
@@ -18,9 +16,7 @@ void buildBody(World& w, SceneObject& hero, const HeroRigOptions& options) {
         body.setCenter({0.0f, options.height * 0.5f, 0.0f});
         body.setStepOffset(options.stepOffset);
     });
-    auto suit = std::make_shared<Material>("Suit");
-    suit->color = {0.75f, 0.1f, 0.12f};
-    hero.addComponent<Renderer>().setSharedMaterial(suit);
+    // The suit is on the figure's parts; the capsule is drawn only with the debug view.
     buildHumanoid(w, hero, heroSuitLook(), Layers::IgnoreProbes);
     hero.addComponentWith<Animator>([](Animator& a) {
         a.controller = heroAnimatorController();

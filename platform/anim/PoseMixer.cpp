@@ -4,6 +4,7 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/RigidBody.h"
 
 namespace ch {
 
@@ -141,6 +142,10 @@ void PoseMixer::apply() {
         s.set = false;
         SceneObject* bone = s.bone.get();
         if (!bone) continue;
+        // A ragdolled bone belongs to the physics: its object (and its renderer) follows its body.
+        if (const RigidBody* body = bone->getComponent<RigidBody>();
+            body && body->isActiveAndEnabled() && !body->isKinematic())
+            continue;
         Transform& t = bone->transform();
         if (s.rotates) t.setLocalRotation(s.rotation);
         if (s.moves) t.setLocalPosition(s.position);

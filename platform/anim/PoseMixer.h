@@ -19,7 +19,8 @@ class Transform;
 /// layers add their weighted poses; a bone a pose has no track for takes its rest pose in that pose,
 /// so a state without poses eases the figure back to rest. A later layer overrides, by its weight,
 /// only the bones its poses name. Only bones that some pose rotates (or moves) are written; nothing is
-/// written while no layer plays a pose, so animators of rigs without poses cost nothing.
+/// written while no layer plays a pose, so animators of rigs without poses cost nothing. A bone with a
+/// dynamic rigid body (a ragdoll's) is left to the physics.
 class PoseMixer {
   public:
     void bind(const AnimatorController* controller, Transform& root);

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "platform/anim/Animator.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
 #include "support/TestWorld.h"
 
 namespace ch {
@@ -124,6 +126,25 @@ TEST(AnimatorPose, ABlendTreeWeighsItsPosesByItsParameter) {
     const float before = f.animator->getCurrentAnimatorStateInfo(0).normalizedTime;
     f.t.step(15);
     EXPECT_NEAR(f.animator->getCurrentAnimatorStateInfo(0).normalizedTime - before, 0.5f, 1e-3f);
+}
+
+// A ragdolled bone (a dynamic body) falls while the clip plays on; made kinematic again, the pose
+// takes it back.
+TEST(AnimatorPose, ARagdolledBoneFollowsItsBodyNotTheClip) {
+    Figure f(twoPoses());
+    f.animator->play("High");
+    f.t.step(2);
+    RigidBody* body = nullptr;
+    f.t.build([&](World&) {
+        f.arm->addComponent<SphereCollider>().setRadius(0.05f);
+        body = &f.arm->addComponent<RigidBody>();
+    });
+    const float y = f.arm->transform().position().y;
+    f.t.step(20);
+    EXPECT_LT(f.arm->transform().position().y, y - 0.5f);
+    body->setKinematic(true);
+    f.t.step(2);
+    EXPECT_NEAR(f.armPitch(), 120.0f, 0.1f);
 }
 
 }  // namespace
