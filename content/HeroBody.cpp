@@ -16,12 +16,14 @@ void buildBody(World& w, SceneObject& hero, const HeroRigOptions& options) {
         body.setCenter({0.0f, options.height * 0.5f, 0.0f});
         body.setStepOffset(options.stepOffset);
     });
-    // The suit is on the figure's parts; the capsule is drawn only with the debug view.
-    buildHumanoid(w, hero, heroSuitLook(), Layers::IgnoreProbes);
-    hero.addComponentWith<Animator>([](Animator& a) {
-        a.controller = heroAnimatorController();
-        a.setAvatar(humanoidAvatar());
-    });
+    if (options.look) {
+        // The suit is on the figure's parts; the capsule is drawn only with the debug view.
+        buildHumanoid(w, hero, heroSuitLook(), Layers::IgnoreProbes);
+        hero.addComponentWith<Animator>([](Animator& a) {
+            a.controller = heroAnimatorController();
+            a.setAvatar(humanoidAvatar());
+        });
+    }
     hero.addComponent<FightMechanics>();
 }
 
