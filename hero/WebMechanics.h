@@ -29,6 +29,12 @@ class RigidBody;
 ///   held any more and one of them went up.
 /// - A missing ground sensor reads as airborne, a missing `WebTouch` as not pressed against a
 ///   building, a missing `WebRays` as no building in reach (and the web to the right).
+/// - The rope is longer than its anchor is high and the hero's capsule is off while it hangs, so a
+///   swing from low down would carry the hero through the street: after each physics step of a swing
+///   the hero is kept on whatever lies under the rope's end (it skims the street, the rope swings on).
+///   For the same reason a swing can carry the hero into a building or a ramp; let go in there, its
+///   capsule would be pushed out through the nearest face, often under the street. It is let go
+///   where the swing last had it free instead.
 class WebMechanics : public Component {
     CH_COMPONENT(WebMechanics)
   public:
@@ -50,6 +56,9 @@ class WebMechanics : public Component {
     static constexpr float kRopeSpeedRest = 30.0f;      // N s per s of full stick on the rope bone
     static constexpr float kRopeSpeedStep = 4.0f;       // N s per s more per chained swing
     static constexpr float kLetGoFade = 0.1f;           // of the let-go state's length
+    /// m above the rope's end from which the surface under a hanging hero is looked for: more than the
+    /// rope's end sinks in one physics step.
+    static constexpr float kStreetProbeHeight = 1.0f;
 
     Ref<SceneObject> Rope_Object;   // the rope rig, on only while swinging; carries `RopeMechanics`
     Ref<SceneObject> Rope_Bone;     // the swinging bone, with its rigid body
@@ -112,6 +121,12 @@ class WebMechanics : public Component {
     bool swungOnPole() const;
     bool allMovementAllowed() const;
     RigidBody* boneBody() const;
+    Routine KeepAboveStreet();
+    void liftAboveStreet();
+    bool bodyBlockedAt(Vector3 feet);
+
+    RoutineId streetGuard_ = 0;
+    Vector3 lastFreeHang_;  // where the swing last had the hero's capsule clear of everything solid
 };
 
 }  // namespace ch

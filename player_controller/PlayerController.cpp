@@ -271,7 +271,7 @@ Animator* PlayerController::animatorWithController() const {
     return a && a->hasController() ? a : nullptr;
 }
 
-// Draws the wall-jump probes on the debug channel; comes with the wall jump.
+// The wall-jump probes are not built yet; once they are, they draw here through world().debugDraw().
 void PlayerController::DrawWallJumpDetectors() {}
 
 // ---------------------------------------------------------------------------------------------------

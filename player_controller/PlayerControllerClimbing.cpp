@@ -122,7 +122,7 @@ void PlayerController::WallScriptEnablingDisabling() {
                        wallScriptWarning, kDisableOnGrabLead, kEnableOnGrabLead});
 }
 
-// Draws the climbing detectors on the debug channel; comes with climbing.
+// The climbing detectors are not built yet; once they are, they draw here through world().debugDraw().
 void PlayerController::DrawClimbingDetectors() {}
 
 }  // namespace ch
