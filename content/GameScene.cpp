@@ -2,7 +2,10 @@
 
 #include "content/City.h"
 #include "content/HeroRig.h"
+#include "content/hero/CombatRig.h"
+#include "content/world/DummyCriminal.h"
 #include "game_state/GameManager.h"
+#include "hero/PlayerStatus.h"
 #include "platform/core/World.h"
 #include "platform/present/Light.h"
 #include "platform/present/Presentation.h"
@@ -32,7 +35,11 @@ void buildGameScene(World& world) {
 
     buildCity(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
-    buildHeroRig(world, city.crossing(city.blocksX / 2, city.blocksZ / 2) + Vector3{0.0f, 0.05f, 0.0f});
+    const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
+    HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});
+    if (auto* status = hero.root->getComponent<PlayerStatus>()) buildEndScreens(world, *status);
+    // A criminal to fight on the first corner up the street.
+    buildDummyCriminal(world, start + Vector3{3.0f, 0.0f, 14.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
 }
 
 }  // namespace ch

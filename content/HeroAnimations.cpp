@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/FightClips.h"
 #include "platform/anim/AnimatorController.h"
 
 namespace ch {
@@ -67,6 +68,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.hasExitTime = true;
     attack.duration = 0.1f;
     addWebStates(*c);
+    addFightStates(*c);
     return c;
 }
 

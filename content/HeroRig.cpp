@@ -4,6 +4,7 @@
 
 #include "content/HeroAnimations.h"
 #include "content/Layers.h"
+#include "content/hero/CombatRig.h"
 #include "hero/BuildingDetection.h"
 #include "hero/CameraController.h"
 #include "hero/DirectionTimer.h"
@@ -99,8 +100,10 @@ Sensors buildSensors(World& w, SceneObject& hero) {
     boxTrigger(fightGround, {0.4f, 0.3f, 0.4f});
     s.fightGround = &fightGround.addComponent<SimpleGroundDetection>();
 
-    SceneObject& enemy = sensor(w, hero, "EnemyDetector", {0.0f, 1.0f, 1.5f});
+    // Its forward ray starts inside the hero, so a criminal at arm's length is seen too.
+    SceneObject& enemy = sensor(w, hero, "EnemyDetector", {0.0f, 1.0f, 0.0f});
     boxTrigger(enemy, {1.5f, 1.8f, 3.0f});
+    enemy.getComponent<BoxCollider>()->setCenter({0.0f, 0.0f, 1.5f});
     s.enemy = &enemy.addComponent<EnemyDetection>();
 
     SceneObject& surface = sensor(w, hero, "SurfaceDetector", {0.0f, 1.0f, 0.0f});
@@ -446,6 +449,7 @@ HeroRig buildHeroRig(World& world, Vector3 position, Quaternion rotation) {
         tune(pc);
     });
     buildWeb(world, hero, sensors, rig);
+    buildCombatRig(world, hero, *rig.camera);
     return rig;
 }
 

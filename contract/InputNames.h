@@ -22,13 +22,6 @@ inline constexpr const char* WebDrag = "Web Drag";
 inline constexpr const char* Fly = "Fly";
 }  // namespace InputButtons
 
-/// Key codes the game reads.
-namespace KeyCode {
-inline constexpr int Escape = 27;  // the device back key
-inline constexpr int E = 101;      // counts as the web key
-inline constexpr int Web = 326;
-inline constexpr int CrouchA = 306;
-inline constexpr int CrouchB = 358;
-}  // namespace KeyCode
+// Key codes the game reads stand in the touch kit (`KeyCode`, platform/input/TouchInput.h).
 
 }  // namespace ch

@@ -22,11 +22,13 @@ Hero buildHero(World& world, const HeroSetup& setup) {
         body.setHeight(setup.height);
         body.setCenter({0.0f, setup.height * 0.5f, 0.0f});
     });
-    hero.fight = &root.addComponent<FightMechanics>();
+    hero.fight =
+        &root.addComponentWith<FightMechanics>([&](FightMechanics& f) { f.setEnabled(setup.fightRuns); });
 
     SceneObject& detector = world.createObject("EnemyDetector", &root.transform());
     detector.setLayer(kHeroLayer);
-    hero.enemyDetector = &detector.addComponent<EnemyDetection>();
+    hero.enemyDetector =
+        &detector.addComponentWith<EnemyDetection>([&](EnemyDetection& d) { d.setEnabled(setup.fightRuns); });
     SceneObject& ground = world.createObject("FightGroundSensor", &root.transform());
     ground.setLayer(kHeroLayer);
     hero.fightGround = &ground.addComponent<SimpleGroundDetection>();
