@@ -4,6 +4,7 @@
 #include "content/HeroRig.h"
 #include "content/hero/CombatRig.h"
 #include "content/world/DummyCriminal.h"
+#include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
 #include "hero/PlayerStatus.h"
 #include "platform/core/World.h"
@@ -21,7 +22,7 @@ void buildGameScene(World& world) {
     const CityLayout& city = gameCityLayout();
     // Started straight into the game the state has no survivor from an earlier scene yet; when it
     // has one this copy removes itself on its first frame.
-    world.createObject("GameState").addComponent<GameManager>();
+    world.createObject(ObjectNames::GameState).addComponent<GameManager>();
 
     auto& render = world.presentation().renderSettings;
     render.fog = true;

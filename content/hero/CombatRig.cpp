@@ -2,11 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "content/Layers.h"
 #include "content/hero/Ragdolls.h"
 #include "contract/CombatNames.h"
-#include "contract/ObjectNames.h"
+#include "contract/SceneFlowNames.h"
 #include "game_state/MissionFailedMenu.h"
 #include "game_state/PauseGame.h"
 #include "hero/BloodFX.h"
@@ -220,12 +221,14 @@ SceneObject& endScreen(World& w, const char* name, const char* title) {
     text.alignment = TextAnchor::MiddleCenter;
     SceneObject& loading = w.createObject("Loading", &canvas.transform());
     loading.setActive(false);
-    canvas.addComponentWith<MissionFailedMenu>([&](MissionFailedMenu& m) { m.loadingCanvas = &loading; });
-    // The menu's retry and way back come with the scene flow; until then the buttons do nothing.
-    for (auto [label, x] : {std::pair{"Retry", -140.0f}, {"Main Menu", 140.0f}}) {
+    auto& menu =
+        canvas.addComponentWith<MissionFailedMenu>([&](MissionFailedMenu& m) { m.loadingCanvas = &loading; });
+    using Press = void (MissionFailedMenu::*)();
+    for (auto [label, x, press] : {std::tuple{"Retry", -140.0f, Press{&MissionFailedMenu::Retry}},
+                                   {"Main Menu", 140.0f, Press{&MissionFailedMenu::GoToMainMenu}}}) {
         UIRect& r = element(w, canvas, label, {x, -60}, {220, 60});
         r.object().addComponent<UIImage>().color = {0.2f, 0.2f, 0.25f, 0.9f};
-        r.object().addComponent<Button>();
+        r.object().addComponent<Button>().addListener(menu, press);
         UIText& t = element(w, r.object(), "Text", {0, 0}, {220, 60}).object().addComponent<UIText>();
         t.text = label;
         t.fontSize = 24;
@@ -295,7 +298,7 @@ void buildCombatRig(World& w, SceneObject& hero, SceneObject& camera) {
 }
 
 SceneObject& buildEndScreens(World& w, PlayerStatus& status) {
-    SceneObject& hud = w.createObject(ObjectNames::ManageHUD);
+    SceneObject& hud = w.createObject(FlowObjects::ManageHud);
     hud.addComponent<PauseGame>();
     SceneObject& died = endScreen(w, CombatNames::DiedCanvas, "You Died");
     SceneObject& failed = endScreen(w, CombatNames::MissionFailedCanvas, "Mission Failed");
