@@ -49,12 +49,12 @@ void PlayerAttack::onFrame() {
 }
 
 void PlayerAttack::runStrike(bool& flag, float& time) {
-    if (!flag) {
-        time = kStrikeTime;
-        return;
-    }
+    if (!flag) return;
     time -= world().deltaTime();
-    if (time <= 0.0f) flag = false;
+    if (time <= 0.0f) {
+        flag = false;
+        time = kStrikeTime;
+    }
 }
 
 void PlayerAttack::runSword() {

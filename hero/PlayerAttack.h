@@ -16,6 +16,8 @@ class ParticleEffect;
 /// `fxPlaying` and `meleeDamage`, to take one hit per strike.
 ///
 /// Choices of ours:
+/// - A strike flag's time is set back to 0.4 s as the flag clears, so the first strike of each kind
+///   lives its initial 0.3 s and every later one 0.4 s.
 /// - With no enemy held the effects are allowed again and the hit sound unmuted, so the effects come
 ///   back 0.3 s after leaving a guarding boss rather than only at the next ordinary enemy.
 /// - A missing ground sensor reads as airborne (the air damage).

@@ -26,12 +26,12 @@ struct RagdollBone {
     float swing1, swing2, twist;  // degrees of its joint
 };
 
-// About 75 kg in all. Elbows and knees swing one way only in practice: a wide cone about one axis, a
-// narrow one about the other.
+// About 75 kg in all. The upper body leans a little ahead, so a ragdoll let go standing folds forward. Elbows
+// and knees swing one way only in practice: a wide cone about one axis, a narrow one about the other.
 constexpr RagdollBone kBones[] = {
     {"Hips", -1, {0.0f, 1.0f, 0.0f}, {0.34f, 0.22f, 0.2f}, 12.0f, 0, 0, 0},
-    {"Chest", 0, {0.0f, 1.35f, 0.0f}, {0.38f, 0.45f, 0.22f}, 16.0f, 25.0f, 25.0f, 20.0f},
-    {"Head", 1, {0.0f, 1.7f, 0.0f}, {0.22f, 0.25f, 0.22f}, 5.0f, 40.0f, 40.0f, 45.0f},
+    {"Chest", 0, {0.0f, 1.35f, 0.03f}, {0.38f, 0.45f, 0.22f}, 16.0f, 25.0f, 25.0f, 20.0f},
+    {"Head", 1, {0.0f, 1.7f, 0.06f}, {0.22f, 0.25f, 0.22f}, 5.0f, 40.0f, 40.0f, 45.0f},
     {"LeftUpperArm", 1, {-0.26f, 1.35f, 0.0f}, {0.1f, 0.3f, 0.1f}, 3.0f, 80.0f, 80.0f, 40.0f},
     {"LeftLowerArm", 3, {-0.26f, 1.04f, 0.0f}, {0.09f, 0.3f, 0.09f}, 2.0f, 80.0f, 10.0f, 5.0f},
     {"RightUpperArm", 1, {0.26f, 1.35f, 0.0f}, {0.1f, 0.3f, 0.1f}, 3.0f, 80.0f, 80.0f, 40.0f},
