@@ -39,8 +39,8 @@ void buildGameScene(World& world) {
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
     HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});
     if (auto* status = hero.root->getComponent<PlayerStatus>()) buildEndScreens(world, *status);
-    // A criminal to fight on the first corner up the street.
-    buildDummyCriminal(world, start + Vector3{3.0f, 0.0f, 14.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    // A criminal to fight, up the street from the start.
+    buildDummyCriminal(world, start + Vector3{-3.0f, 0.0f, 10.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
 }
 
 }  // namespace ch
