@@ -1,12 +1,11 @@
 #include "content/GameScene.h"
 
 #include "content/City.h"
+#include "content/GameHud.h"
 #include "content/HeroRig.h"
-#include "content/hero/CombatRig.h"
 #include "content/world/DummyCriminal.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
-#include "hero/PlayerStatus.h"
 #include "platform/core/World.h"
 #include "platform/present/Light.h"
 #include "platform/present/Presentation.h"
@@ -38,7 +37,7 @@ void buildGameScene(World& world) {
     // On the crossing in the middle of the city, facing up a street along +z.
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
     HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});
-    if (auto* status = hero.root->getComponent<PlayerStatus>()) buildEndScreens(world, *status);
+    buildGameHud(world, *hero.root);
     // A criminal to fight, up the street from the start.
     buildDummyCriminal(world, start + Vector3{-3.0f, 0.0f, 10.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
 }

@@ -2,14 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "content/Layers.h"
 #include "content/hero/Ragdolls.h"
 #include "contract/CombatNames.h"
-#include "contract/SceneFlowNames.h"
-#include "game_state/MissionFailedMenu.h"
-#include "game_state/PauseGame.h"
 #include "hero/BloodFX.h"
 #include "hero/BoneTrackers.h"
 #include "hero/CameraController.h"
@@ -31,11 +27,6 @@
 #include "platform/present/ParticleEffect.h"
 #include "platform/present/Renderer.h"
 #include "platform/present/TrailEmitter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UIImage.h"
-#include "platform/ui/UIRect.h"
-#include "platform/ui/UIText.h"
 
 namespace ch {
 
@@ -199,48 +190,9 @@ void buildSword(World& w, SceneObject& hero, const Effects& e) {
     });
 }
 
-UIRect& element(World& w, SceneObject& parent, const char* name, Vector2 at, Vector2 size) {
-    SceneObject& o = w.createObject(name, &parent.transform());
-    o.setLayer(Layers::UI);
-    UIRect& r = o.addComponent<UIRect>();
-    r.sizeDelta = size;
-    r.setAnchoredPosition(at);
-    return r;
-}
-
-SceneObject& endScreen(World& w, const char* name, const char* title) {
-    SceneObject& canvas = w.createObject(name);
-    canvas.setLayer(Layers::UI);
-    canvas.addComponentWith<Canvas>([](Canvas& c) { c.sortingOrder = 10; });
-    canvas.addComponent<UIRect>();
-    element(w, canvas, "Shade", {0, 0}, {4000, 4000}).object().addComponent<UIImage>().color = {0, 0, 0,
-                                                                                                0.6f};
-    UIText& text = element(w, canvas, "Title", {0, 80}, {600, 80}).object().addComponent<UIText>();
-    text.text = title;
-    text.fontSize = 48;
-    text.alignment = TextAnchor::MiddleCenter;
-    SceneObject& loading = w.createObject("Loading", &canvas.transform());
-    loading.setActive(false);
-    auto& menu =
-        canvas.addComponentWith<MissionFailedMenu>([&](MissionFailedMenu& m) { m.loadingCanvas = &loading; });
-    using Press = void (MissionFailedMenu::*)();
-    for (auto [label, x, press] : {std::tuple{"Retry", -140.0f, Press{&MissionFailedMenu::Retry}},
-                                   {"Main Menu", 140.0f, Press{&MissionFailedMenu::GoToMainMenu}}}) {
-        UIRect& r = element(w, canvas, label, {x, -60}, {220, 60});
-        r.object().addComponent<UIImage>().color = {0.2f, 0.2f, 0.25f, 0.9f};
-        r.object().addComponent<Button>().addListener(menu, press);
-        UIText& t = element(w, r.object(), "Text", {0, 0}, {220, 60}).object().addComponent<UIText>();
-        t.text = label;
-        t.fontSize = 24;
-        t.alignment = TextAnchor::MiddleCenter;
-    }
-    canvas.setActive(false);
-    return canvas;
-}
-
 }  // namespace
 
-void buildCombatRig(World& w, SceneObject& hero, SceneObject& camera) {
+void buildCombatRig(World& w, SceneObject& hero, SceneObject* camera) {
     auto* ground = hero.getComponentInChildren<GroundDetection>(true);
     if (auto* detector = hero.getComponentInChildren<EnemyDetection>(true))
         detector->playerController = &hero;
@@ -268,7 +220,7 @@ void buildCombatRig(World& w, SceneObject& hero, SceneObject& camera) {
         fight->Right_Foot_Skill_Attack = e.limb[3];
         fight->Sword_Skill_Attack = e.sword;
         fight->playerAnimator = hero.getComponent<Animator>();
-        fight->playerCameraScript = camera.getComponent<CameraController>();
+        if (camera) fight->playerCameraScript = camera->getComponent<CameraController>();
         fight->secondaryGroundDetectorScript = ground;
         fight->playerModel = &model;
         fight->Hit_Sound = &hitSound;
@@ -295,17 +247,6 @@ void buildCombatRig(World& w, SceneObject& hero, SceneObject& camera) {
             s.playableRagdolls[i] = ragdolls[i];
     });
     hero.addComponent<FreezePlayer>();
-}
-
-SceneObject& buildEndScreens(World& w, PlayerStatus& status) {
-    SceneObject& hud = w.createObject(FlowObjects::ManageHud);
-    hud.addComponent<PauseGame>();
-    SceneObject& died = endScreen(w, CombatNames::DiedCanvas, "You Died");
-    SceneObject& failed = endScreen(w, CombatNames::MissionFailedCanvas, "Mission Failed");
-    status.manageHUD = &hud;
-    status.diedCanvas = &died;
-    status.missionFailedCanvas = &failed;
-    return died;
 }
 
 }  // namespace ch

@@ -1,7 +1,7 @@
 #include "CombatFixture.h"
 
+#include "content/GameHud.h"
 #include "content/Layers.h"
-#include "content/hero/CombatRig.h"
 #include "content/world/DummyCriminal.h"
 #include "hero/EnemyDetection.h"
 #include "hero/FightMechanics.h"
@@ -25,8 +25,9 @@ CombatStreet::CombatStreet(const Setup& setup) {
         street.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({200.0f, 1.0f, 400.0f}); });
         rig = buildHeroRig(w, setup.hero);
         if (setup.criminal) criminal = &buildDummyCriminal(w, setup.criminalAt);
+        buildGameHud(w, *rig.root);
         PlayerStatus* s = rig.root->getComponent<PlayerStatus>();
-        diedCanvas = &buildEndScreens(w, *s);
+        diedCanvas = s->diedCanvas.get();
         missionFailedCanvas = s->missionFailedCanvas.get();
         manageHUD = s->manageHUD.get();
     });

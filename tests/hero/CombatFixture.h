@@ -21,8 +21,8 @@ class WebMechanics;
 
 namespace ch::test {
 
-/// A wide street with the game's whole hero rig (combat, status, ragdolls), the game scene's end screens
-/// and pause owner, and optionally the dummy criminal standing ahead of the hero.
+/// A wide street with the game's whole hero rig (combat, status, ragdolls), the game scene's displays
+/// with the pause owner and the end screens, and optionally the dummy criminal standing ahead of the hero.
 struct CombatStreet {
     struct Setup {
         Vector3 hero{0.0f, 0.05f, 0.0f};
