@@ -5,6 +5,7 @@
 #include "CombatFixture.h"
 #include "contract/CombatNames.h"
 #include "contract/InputNames.h"
+#include "contract/Tags.h"
 #include "hero/BloodFX.h"
 #include "hero/BoneTrackers.h"
 #include "hero/CameraController.h"
@@ -13,15 +14,18 @@
 #include "hero/GroundDetection.h"
 #include "hero/PlayerAttack.h"
 #include "hero/PlayerStatus.h"
+#include "hero/SwordButtonDisplay.h"
 #include "hero/WebMechanics.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/present/AudioSource.h"
 #include "platform/present/ParticleEffect.h"
 #include "platform/present/Renderer.h"
 #include "platform/present/TrailEmitter.h"
 #include "player_controller/PlayerController.h"
 #include "world/EnemyAI.h"
+#include "world/PedestrianAI.h"
 
 using namespace ch;
 using namespace ch::test;
@@ -341,4 +345,45 @@ TEST(BoneTrackers, PlayingEffectStaysWhereItStarted) {
     EXPECT_EQ(pivot.transform().parent()->object().name(), "Bone_Trackers");
     s.frames(20);
     EXPECT_EQ(pivot.transform().parent(), &tracker.transform());
+}
+
+// A pedestrian counts while it stays in the hitbox and no longer once it leaves; a "Pedestrian" that is
+// no pedestrian (a car) does not count.
+TEST(PlayerAttack, TouchesPedestriansOnly) {
+    for (bool walker : {true, false}) {
+        SCOPED_TRACE(walker);
+        CombatStreet s;
+        SceneObject* ped = nullptr;
+        s.t.build([&](World& w) {
+            ped = &w.createObject("Ped");
+            ped->setTag(Tags::Pedestrian);
+            ped->transform().setPosition({0.0f, 0.0f, 1.2f});
+            ped->addComponentWith<CapsuleCollider>([](CapsuleCollider& c) {
+                c.setCenter({0.0f, 0.9f, 0.0f});
+            });
+            if (walker) ped->addComponent<PedestrianAI>();
+        });
+        s.frames(2);
+        EXPECT_EQ(s.attack->touchingPed, walker);
+        s.press(InputButtons::Fire1);
+        s.frames(8);
+        EXPECT_EQ(s.attack->meleeAttacking, walker);
+        ped->transform().setPosition({0.0f, 0.0f, 30.0f});
+        s.frames(2);
+        EXPECT_FALSE(s.attack->touchingPed);
+    }
+}
+
+// The sword button shows only while the first playable's model is worn.
+TEST(SwordButtonDisplay, FollowsTheFirstPlayable) {
+    CombatStreet s;
+    SceneObject* button = nullptr;
+    s.t.build([&](World& w) { button = &w.createObject("SwordButton"); });
+    auto* display = s.hero->getComponent<SwordButtonDisplay>();
+    display->swordButton = button;
+    s.frames(1);
+    EXPECT_TRUE(button->activeSelf());
+    display->player1Model->setActive(false);
+    s.frames(1);
+    EXPECT_FALSE(button->activeSelf());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CombatFixture.h"
 #include "contract/InputNames.h"
 #include "game_state/PauseGame.h"
@@ -20,7 +22,11 @@ TEST(PlayerStatus, ClampsAndDeath) {
         float health;
         float reads;
         bool dead;
-    } cases[] = {{130.0f, 100.0f, false}, {-5.0f, 0.0f, true}, {0.0f, 0.0f, true}, {0.5f, 0.5f, false}};
+    } cases[] = {{130.0f, 100.0f, false},
+                 {-5.0f, 0.0f, true},
+                 {0.0f, 0.0f, true},
+                 {0.5f, 0.5f, false},
+                 {std::nanf(""), 0.0f, true}};  // a broken write never reads as full health
     for (const Case& c : cases) {
         SCOPED_TRACE(c.health);
         CombatStreet s;
@@ -91,6 +97,20 @@ TEST(PlayerStatus, DeathSequence) {
         s.frames(1);
         EXPECT_TRUE(pause->usingOtherMenu);
         EXPECT_FLOAT_EQ(s.t->timeScale(), 0.0f);  // the pause owner froze the game
+    }
+}
+
+// A playable number outside 1..16 switches no ragdoll on; the model still hides.
+TEST(PlayerStatus, UnknownPlayableHasNoRagdoll) {
+    for (int playable : {0, 17}) {
+        SCOPED_TRACE(playable);
+        CombatStreet s;
+        s.hero->getComponent<InGamePlayablesDisplay>()->playableInUse = playable;
+        s.status->health = 0.0f;
+        s.frames(10);
+        EXPECT_FALSE(s.status->playerModel->activeSelf());
+        for (const Ref<SceneObject>& ragdoll : s.status->playableRagdolls)
+            EXPECT_FALSE(ragdoll->activeSelf());
     }
 }
 
