@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/FightClips.h"
+#include "content/HeroPoses.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
 
@@ -72,6 +73,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.duration = 0.1f;
     addWebStates(*c);
     addFightStates(*c);
+    addHeroPoses(*c);
     return c;
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/Layers.h"
 #include "content/hero/Ragdolls.h"
+#include "contract/BoneNames.h"
 #include "contract/CombatNames.h"
 #include "hero/BloodFX.h"
 #include "hero/BoneTrackers.h"
@@ -197,8 +198,11 @@ void buildCombatRig(World& w, SceneObject& hero, SceneObject* camera) {
     if (auto* detector = hero.getComponentInChildren<EnemyDetection>(true))
         detector->playerController = &hero;
 
-    // The playable model in use; the death hides it.
-    SceneObject& model = part(w, "Playable_1", hero, {});
+    // The playable model in use (the figure, when the hero has its look); the death hides it.
+    SceneObject* figure = nullptr;
+    for (Transform* c : hero.transform().children())
+        if (c->object().name() == Bones::Armature) figure = &c->object();
+    SceneObject& model = figure ? *figure : part(w, "Playable_1", hero, {});
     hero.addComponent<InGamePlayablesDisplay>();
     hero.addComponentWith<SwordButtonDisplay>([&](SwordButtonDisplay& s) { s.player1Model = &model; });
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CombatFixture.h"
+#include "contract/BoneNames.h"
 #include "contract/InputNames.h"
 #include "game_state/PauseGame.h"
 #include "hero/FreezePlayer.h"
@@ -11,6 +12,8 @@
 #include "hero/PlayerStatus.h"
 #include "platform/core/World.h"
 #include "platform/physics/CharacterBody.h"
+#include "platform/physics/ConeTwistJoint.h"
+#include "platform/physics/RigidBody.h"
 #include "player_controller/PlayerController.h"
 
 using namespace ch;
@@ -114,19 +117,25 @@ TEST(PlayerStatus, UnknownPlayableHasNoRagdoll) {
     }
 }
 
-// A ragdoll falls: its bones are jointed bodies that come down onto the street, the hips first.
+// A ragdoll falls: the figure's bones are jointed bodies that come down onto the street, the head
+// below the standing hips.
 TEST(PlayerStatus, RagdollFallsOntoTheStreet) {
     CombatStreet s;
     s.status->health = 0.0f;
     s.frames(150);
     SceneObject& ragdoll = *s.status->playableRagdolls[0];
     ASSERT_TRUE(ragdoll.activeInHierarchy());
-    Transform* hips = nullptr;
-    for (Transform* bone : ragdoll.transform().children())
-        if (bone->object().name() == "Hips") hips = bone;
-    ASSERT_NE(hips, nullptr);
-    EXPECT_LT(hips->position().y, 0.6f);
-    EXPECT_GT(hips->position().y, 0.0f);
+    const std::vector<RigidBody*> bodies = ragdoll.getComponentsInChildren<RigidBody>();
+    EXPECT_GE(bodies.size(), 15u);
+    EXPECT_EQ(ragdoll.getComponentsInChildren<ConeTwistJoint>().size(), bodies.size() - 1);
+    const Transform* head = nullptr;
+    for (const RigidBody* b : bodies) {
+        const Vector3 p = b->transform().position();
+        EXPECT_GT(p.y, -0.05f) << b->object().name();
+        if (b->object().name() == Bones::Head) head = &b->transform();
+    }
+    ASSERT_NE(head, nullptr);
+    EXPECT_LT(head->position().y, 0.9f);
 }
 
 // A death in a fall squash keeps the squash: no freeze and no ragdoll, but the end screen comes.
