@@ -236,8 +236,7 @@ void WebMechanics::Land(PlayerController* controller) {
 }
 
 bool WebMechanics::groundSensorGrounded() const {
-    const GroundDetection* ground = componentOn<GroundDetection>(Secondary_Ground_Detector);
-    return ground && ground->isGrounded;
+    return GroundDetection::reportsGround(Secondary_Ground_Detector.get());
 }
 
 bool WebMechanics::swungOnPole() const {

@@ -38,24 +38,24 @@ class RigidBody;
 class WebMechanics : public Component {
     CH_COMPONENT(WebMechanics)
   public:
-    static constexpr float kSwingForce = 870.0f;  // N on the rope bone, along the hero's forward
-    static constexpr float kZipPressLength = 0.3f;
-    static constexpr float kHeldTimeCap = 0.4f;
-    static constexpr float kZipTime = 0.35f;
-    static constexpr float kZipSpeed = 37.0f;
-    static constexpr float kZipGravity = 45.0f;
-    static constexpr float kGravity = 20.0f;
-    static constexpr float kSwingFallingCap = 2.0f;
-    static constexpr float kFallingCap = 40.0f;
-    static constexpr float kDraggedFallingCap = 10.0f;
-    static constexpr float kGroundForwardSpeed = 6.0f;
-    static constexpr float kGroundSideSpeed = 5.5f;
-    static constexpr float kRopeFallSpeedMin = 20.0f;
-    static constexpr float kRopeFallSpeedMax = 25.0f;
-    static constexpr float kRopeFallSpeedStep = 2.0f;
-    static constexpr float kRopeSpeedRest = 30.0f;
-    static constexpr float kRopeSpeedStep = 4.0f;
-    static constexpr float kLetGoFade = 0.1f;  // of the let-go state's length
+    static constexpr float kSwingForce = 870.0f;        // N on the rope bone, along the hero's forward
+    static constexpr float kZipPressLength = 0.3f;      // s: a press no longer than this zips
+    static constexpr float kHeldTimeCap = 0.4f;         // s the held time counts up to
+    static constexpr float kZipTime = 0.35f;            // s a zip drives the hero
+    static constexpr float kZipSpeed = 37.0f;           // m/s of the controller's speeds during a zip
+    static constexpr float kZipGravity = 45.0f;         // m/s^2 during a zip
+    static constexpr float kGravity = 20.0f;            // m/s^2 otherwise
+    static constexpr float kSwingFallingCap = 2.0f;     // m/s falling at most on the rope
+    static constexpr float kFallingCap = 40.0f;         // m/s falling at most off the rope
+    static constexpr float kDraggedFallingCap = 10.0f;  // m/s falling at most while web-dragged
+    static constexpr float kGroundForwardSpeed = 6.0f;  // m/s forward once down
+    static constexpr float kGroundSideSpeed = 5.5f;     // m/s sideways and back once down
+    static constexpr float kRopeFallSpeedMin = 20.0f;   // m/s of the controller's speeds in a swing
+    static constexpr float kRopeFallSpeedMax = 25.0f;   // m/s, reached by chained swings
+    static constexpr float kRopeFallSpeedStep = 2.0f;   // m/s more per chained swing
+    static constexpr float kRopeSpeedRest = 30.0f;      // N s per s of full stick on the rope bone
+    static constexpr float kRopeSpeedStep = 4.0f;       // N s per s more per chained swing
+    static constexpr float kLetGoFade = 0.1f;           // of the let-go state's length
     /// m above the rope's end from which the surface under a hanging hero is looked for: more than the
     /// rope's end sinks in one physics step.
     static constexpr float kStreetProbeHeight = 1.0f;
