@@ -3,7 +3,7 @@
 #include "content/City.h"
 #include "content/GameHud.h"
 #include "content/HeroRig.h"
-#include "content/world/DummyCriminal.h"
+#include "content/world/CriminalTemplates.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
 #include "platform/core/World.h"
@@ -38,8 +38,8 @@ void buildGameScene(World& world) {
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
     HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});
     buildGameHud(world, *hero.root);
-    // A criminal to fight, up the street from the start.
-    buildDummyCriminal(world, start + Vector3{-3.0f, 0.0f, 10.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    // Criminals to fight, up the street from the start.
+    placeStreetCriminals(world, start, *hero.root);
 }
 
 }  // namespace ch

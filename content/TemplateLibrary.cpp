@@ -2,6 +2,7 @@
 
 #include "content/EffectTemplates.h"
 #include "content/WebProjectileTemplate.h"
+#include "content/world/CriminalTemplates.h"
 #include "contract/TemplateNames.h"
 #include "platform/core/World.h"
 
@@ -18,6 +19,10 @@ constexpr Entry kTemplates[] = {
     {TemplateNames::LandingEffect, buildLandingEffect},
     {TemplateNames::DoubleJumpEffect, buildDoubleJumpEffect},
     {TemplateNames::WebProjectile, buildWebProjectile},
+    {TemplateNames::Criminal, buildCriminal},
+    {TemplateNames::Boss, buildBoss},
+    {TemplateNames::CriminalRagdoll, buildCriminalRagdoll},
+    {TemplateNames::BossRagdoll, buildBossRagdoll},
 };
 
 }  // namespace

@@ -9,6 +9,11 @@ inline constexpr const char* LandingEffect = "JumpLandingEffect";
 inline constexpr const char* DoubleJumpEffect = "DoubleJumpEffect";
 /// The web projectile that the web-shoot power fires.
 inline constexpr const char* WebProjectile = "WebProjectile";
+/// Enemies: the street criminal and the boss, and the ragdoll copies they turn into.
+inline constexpr const char* Criminal = "Criminal";
+inline constexpr const char* Boss = "Boss_Criminal";
+inline constexpr const char* CriminalRagdoll = "Criminal_Ragdoll";
+inline constexpr const char* BossRagdoll = "Boss_Ragdoll";
 }  // namespace TemplateNames
 
 }  // namespace ch
