@@ -14,6 +14,8 @@ namespace ch {
 /// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
 /// makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
 /// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero).
+/// It starts by standing at its first crossing: locks the camera onto the criminal there for a moment,
+/// then stands two seconds in first person.
 /// Seeded: the same seed gives the same run.
 class Autoplay final : public InputSource {
   public:
@@ -36,6 +38,8 @@ class Autoplay final : public InputSource {
     bool hanging() const { return action_ == Action::Swing && swingPhase_ == SwingPhase::Hang; }
     /// Waypoints of the way to the target crossing: over a street's ramp when one lies ahead.
     void planSegment();
+    /// Shows the camera's modes at the start, standing: a lock-on, then a spell in first person.
+    void cameraDemo(InputFrame& frame);
 
     Random random_;
     CityLayout city_;
@@ -60,6 +64,8 @@ class Autoplay final : public InputSource {
     SwingPhase swingPhase_ = SwingPhase::TakeOff;
     float swingTime_ = 0.0f;  // s into the swing's phase
     int swingsLeft_ = 0;
+    float elapsed_ = 0.0f;  // s since the first frame
+    int firstPersonTaps_ = 0;
 };
 
 }  // namespace ch

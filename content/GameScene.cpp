@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/CameraContent.h"
 #include "content/City.h"
 #include "content/HeroRig.h"
 #include "game_state/GameManager.h"
@@ -32,7 +33,10 @@ void buildGameScene(World& world) {
 
     buildCity(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
-    buildHeroRig(world, city.crossing(city.blocksX / 2, city.blocksZ / 2) + Vector3{0.0f, 0.05f, 0.0f});
+    const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
+    fitGameCamera(world, buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f}));
+    // A criminal at the side of the street ahead, within the camera's lock-on reach of the start.
+    buildLockOnDummy(world, start + Vector3{-4.0f, 0.0f, 3.5f});
 }
 
 }  // namespace ch
