@@ -32,6 +32,8 @@ class PlayerController;
 ///   controller has a swim pitch of 0).
 /// - Lock-on: `dist`, which sets the look height and the lift over the hero, is four times the chosen
 ///   target's distance from the camera, at least `kMinLockOnDist`, taken when the target is chosen.
+/// - The pointer shows over a target only while the target is active (a switched-off target's collider
+///   and renderer count as off).
 /// - The camera's own first-person crouch stands up only when a line probe from the crouched
 ///   first-person point up to the standing one is clear.
 class CameraController : public Component {

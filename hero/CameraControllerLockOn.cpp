@@ -254,12 +254,13 @@ void CameraController::ArrowPointer() {
         dropPointer();
         return;
     }
+    // Parts of a switched-off target do not count as switched on.
     bool shows = false;
     for (const Collider* c : target->getComponents<Collider>())
-        shows = shows || c->enabled();
+        shows = shows || c->isActiveAndEnabled();
     if (!shows) {
         const Renderer* r = target->getComponent<Renderer>();
-        shows = r && r->enabled();
+        shows = r && r->isActiveAndEnabled();
     }
     if (!shows) {
         dropPointer();
