@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "content/HeroRig.h"
+#include "content/TemplateLibrary.h"
 #include "contract/CameraNames.h"
 #include "contract/Layers.h"
 #include "contract/Tags.h"
+#include "contract/TemplateNames.h"
 #include "hero/CameraController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -27,16 +29,13 @@ void paint(SceneObject& o, const char* name, Color color) {
 
 }  // namespace
 
-SceneObject& lockOnPointerTemplate(World& world) {
-    if (SceneObject* existing = world.findTemplate(CameraNames::LockOnPointer)) return *existing;
-    SceneObject& arrow = world.createTemplate(CameraNames::LockOnPointer);
+void buildLockOnPointer(World&, SceneObject& arrow) {
     // A trigger on the probe-ignored layer: drawn, but no wall for the camera and no ground for the hero.
     arrow.setLayer(Layers::IgnoreProbes);
     arrow.transform().setLocalScale({0.25f, 0.25f, 0.25f});
     arrow.transform().setRotation(Quaternion::Euler(45.0f, 0.0f, 45.0f));
     arrow.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setTrigger(true); });
     paint(arrow, "LockOnPointer", {1.0f, 0.85f, 0.1f});
-    return arrow;
 }
 
 void fitGameCamera(World& world, const HeroRig& rig) {
@@ -44,7 +43,7 @@ void fitGameCamera(World& world, const HeroRig& rig) {
     if (!camera) return;
     CameraController::LockingOnToTags& tags = camera->lockingOn.lockingOnToTags;
     tags.tagsToLockOnTo = {Tags::Criminal};
-    tags.arrowPointer = &lockOnPointerTemplate(world);
+    tags.arrowPointer = templateFor(world, TemplateNames::LockOnPointer);
     tags.arrowPointerHeight = 0.2f;
 
     camera->firstPerson.switchToFirstPersonIfInputButtonPressed = true;

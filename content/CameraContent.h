@@ -8,8 +8,8 @@ class SceneObject;
 class World;
 struct HeroRig;
 
-/// The lock-on pointer template "LockOnPointer": a small yellow diamond, out of the probes' way.
-SceneObject& lockOnPointerTemplate(World& world);
+/// Template builder of the lock-on pointer: a small yellow diamond, out of the probes' way.
+void buildLockOnPointer(World& world, SceneObject& root);
 
 /// The game's camera settings over the rig's camera: locks onto criminals with the pointer, the
 /// first-person toggle on "Fire3", and a crosshair shown only in first person.

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/input/TouchInput.h"
+
 namespace ch {
 
 /// The touch kit's axes.
 namespace InputAxes {
-inline constexpr const char* Horizontal = "Horizontal";
-inline constexpr const char* Vertical = "Vertical";
-inline constexpr const char* MouseX = "Mouse X";
-inline constexpr const char* MouseY = "Mouse Y";
+inline constexpr const char* Horizontal = BuiltinAxes::kStickX;
+inline constexpr const char* Vertical = BuiltinAxes::kStickY;
+/// The look pad's deltas.
+inline constexpr const char* MouseX = BuiltinAxes::kLookX;
+inline constexpr const char* MouseY = BuiltinAxes::kLookY;
 inline constexpr const char* MouseScrollWheel = "Mouse ScrollWheel";
 }  // namespace InputAxes
 
@@ -20,6 +23,7 @@ inline constexpr const char* Fire3 = "Fire3";  // run; the camera's orbit button
 inline constexpr const char* Defend = "Defend";
 inline constexpr const char* WebDrag = "Web Drag";
 inline constexpr const char* Fly = "Fly";
+inline constexpr const char* Pause = "Pause";
 }  // namespace InputButtons
 
 /// Key codes the game reads.

@@ -163,7 +163,7 @@ void CameraController::CamHeightDist(const Hero& h, Camera& cam) {
     } else if (pitch <= 60.0f) {
         camTooRotated = false;
     } else if (pitch <= 75.0f) {
-        const float v = world().input().getAxis("Vertical");
+        const float v = world().input().getAxis(InputAxes::Vertical);
         const bool invert = h.pc && h.pc->swimming.invertYRotation;
         if (!(invert ? v < 0.0f : v > 0.0f)) camTooRotated = false;
     }
@@ -227,13 +227,14 @@ void CameraController::LockOnVal4(const Hero& h) {
 
 void CameraController::FollowLookDirection(const Hero& h) {
     TouchInput& in = world().input();
-    const float horizontal = in.getAxis("Horizontal"), vertical = in.getAxis("Vertical");
+    const float horizontal = in.getAxis(InputAxes::Horizontal), vertical = in.getAxis(InputAxes::Vertical);
     Vector3 v{horizontal, 0.0f, vertical};
     if (v != Vector3::zero()) {
         const float m = std::min(1.0f, v.magnitude());
         v = v.normalized() * (m * m);
     }
-    if (!((v.magnitude() > 0.2f && std::fabs(horizontal) >= 0.01f) || (h.inWater() && in.getButton("Jump"))))
+    if (!((v.magnitude() > 0.2f && std::fabs(horizontal) >= 0.01f) ||
+          (h.inWater() && in.getButton(InputButtons::Jump))))
         return;
     BlendLookDirection(h, h.forward, h.inWater());
 }
@@ -241,8 +242,8 @@ void CameraController::FollowLookDirection(const Hero& h) {
 void CameraController::BlendLookDirection(const Hero& h, Vector3 along, bool waterForm) {
     const TouchInput& in = world().input();
     const Transform& cam = transform();
-    const float sH = in.getAxis("Horizontal") < 0.0f ? 1.0f : -1.0f;
-    const float sV = in.getAxis("Vertical") < 0.0f ? -1.0f : 1.0f;
+    const float sH = in.getAxis(InputAxes::Horizontal) < 0.0f ? 1.0f : -1.0f;
+    const float sV = in.getAxis(InputAxes::Vertical) < 0.0f ? -1.0f : 1.0f;
     const float t = Mathf::Clamp01(std::fabs(Vector3::Dot(cam.forward(), along)));
     Vector3 side = h.right * sH;
     if (waterForm) side = {0.0f, side.y, 0.0f};
@@ -387,7 +388,7 @@ void CameraController::ApplyLookInput(const Hero& h) {
     const GameManager* gm = save->getComponent<GameManager>();
     if (!gm) return;
     TouchInput& in = world().input();
-    auto lookYaw = [&] { xDeg += in.getAxis("Mouse X") * mouseOrbit.xSpeed * 0.05f * gm->sensX; };
+    auto lookYaw = [&] { xDeg += in.getAxis(InputAxes::MouseX) * mouseOrbit.xSpeed * 0.05f * gm->sensX; };
     const bool webbing = h.web && h.web->Webbing;
     // The pole swing's flag is read once that swing exists.
     const bool climbing = h.pc && h.pc->currentlyClimbingWall;
@@ -395,10 +396,10 @@ void CameraController::ApplyLookInput(const Hero& h) {
     if (webbing || climbing || touching)
         lookYaw();
     else if (allowCamRot && allowCamRot2)
-        xDeg += in.getAxis("Horizontal") * (h.grounded ? 2.0f : 1.5f);
+        xDeg += in.getAxis(InputAxes::Horizontal) * (h.grounded ? 2.0f : 1.5f);
     else if (allowCamRot)
         lookYaw();
-    yDeg += in.getAxis("Mouse Y") * mouseOrbit.ySpeed * -0.05f * gm->sensY;
+    yDeg += in.getAxis(InputAxes::MouseY) * mouseOrbit.ySpeed * -0.05f * gm->sensY;
 }
 
 void CameraController::MouseOrbitMode(const Hero& h) {
@@ -420,7 +421,7 @@ void CameraController::MouseOrbitMode(const Hero& h) {
     rotation = Quaternion::Euler(yDeg, xDeg, 0.0f);
 
     if (mouseOrbit.allowZoomingWithScrollWheel) {
-        desiredDistance -= world().input().getAxis("Mouse ScrollWheel") * dt *
+        desiredDistance -= world().input().getAxis(InputAxes::MouseScrollWheel) * dt *
                            static_cast<float>(mouseOrbit.zoomSpeed) * std::fabs(desiredDistance);
         desiredDistance = Mathf::Clamp(desiredDistance, mouseOrbitMinDistance, mouseOrbitMaxDistance);
     } else {
@@ -469,7 +470,7 @@ void CameraController::CompensateForWalls(Vector3 fromObject, Vector3& toTarget)
     t.setPosition(toTarget);
     viewFrustum = CalculateViewFrustum(*cam, nearClipDimensions);
 
-    const LayerMask edgeLayers = LayerMask::everything().without(kIgnoredLayer);
+    const LayerMask edgeLayers = LayerMasks::HeroProbes;
     for (int i = 0; i < 4; ++i) {
         // Bounded: a push along a wall's normal need not clear an edge lying along some other surface.
         for (int push = 0; push < kMaxEdgePushes; ++push) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "contract/InputNames.h"
 #include "hero/CameraController.h"
 #include "hero/CameraControllerParts.h"
 #include "platform/core/SceneObject.h"
@@ -197,7 +198,7 @@ void CameraController::FirstPersonModeMouseOrbiting(const Hero& h) {
         return;
     }
     const TouchInput& in = world().input();
-    const float lookX = in.getAxis("Mouse X"), lookY = in.getAxis("Mouse Y");
+    const float lookX = in.getAxis(InputAxes::MouseX), lookY = in.getAxis(InputAxes::MouseY);
     xFpDeg += lookX * mo.xSpeed * 0.02f;
     yFpDeg = unwrapPitch(yFpDeg + lookY * mo.ySpeed * -0.02f);
 

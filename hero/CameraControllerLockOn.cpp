@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "contract/InputNames.h"
 #include "hero/CameraController.h"
 #include "hero/CameraControllerParts.h"
 #include "platform/core/SceneObject.h"

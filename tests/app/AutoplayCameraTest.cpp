@@ -7,6 +7,7 @@
 #include "content/Scenes.h"
 #include "contract/CameraNames.h"
 #include "contract/ObjectNames.h"
+#include "contract/TemplateNames.h"
 #include "hero/CameraController.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
@@ -32,7 +33,7 @@ TEST(AutoplayCamera, LocksOnAndLooksAroundInFirstPersonAtTheStart) {
         const auto* controller = world.find(ObjectNames::Hero)->getComponent<PlayerController>();
         if (camera->lockedOnToTarget && camera->closestTarget.get() == world.find(CameraNames::LockOnDummy))
             ++lockedFrames;
-        if (world.find(CameraNames::LockOnPointer)) ++pointerFrames;
+        if (world.find(TemplateNames::LockOnPointer)) ++pointerFrames;
         if (camera->inFirstPersonMode) ++firstPersonFrames;
         if (controller->inFirstPersonMode) ++bodyFrames;
         if (world.find(CameraNames::FirstPersonCrosshair)) ++crosshairFrames;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CameraFixture.h"
+#include "contract/InputNames.h"
 #include "hero/CameraController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"

@@ -4,7 +4,11 @@
 
 #include "content/CameraContent.h"
 #include "content/Layers.h"
+#include "content/TemplateLibrary.h"
+#include "contract/InputNames.h"
+#include "contract/ObjectNames.h"
 #include "contract/Tags.h"
+#include "contract/TemplateNames.h"
 #include "game_state/GameManager.h"
 #include "hero/CameraController.h"
 #include "hero/PadDetector.h"
@@ -26,7 +30,7 @@ CameraGround::CameraGround(const Setup& setup) {
             o.addComponentWith<BoxCollider>([&](BoxCollider& c) { c.setSize(b.size); });
             boxes.push_back(&o);
         }
-        game = &w.createObject("GameState").addComponent<GameManager>();
+        game = &w.createObject(ObjectNames::GameState).addComponent<GameManager>();
         rig = buildHeroRig(w, setup.hero);
         camera = rig.camera->getComponent<CameraController>();
         if (!setup.gameCamera) {
@@ -37,7 +41,7 @@ CameraGround::CameraGround(const Setup& setup) {
             criminals.push_back(&buildLockOnDummy(w, p));
         if (!criminals.empty()) {
             camera->lockingOn.lockingOnToTags.tagsToLockOnTo = {Tags::Criminal};
-            camera->lockingOn.lockingOnToTags.arrowPointer = &lockOnPointerTemplate(w);
+            camera->lockingOn.lockingOnToTags.arrowPointer = templateFor(w, TemplateNames::LockOnPointer);
         }
     });
     hero = rig.root;
@@ -52,13 +56,13 @@ void CameraGround::tapOrbitButton() {
 }
 
 void CameraGround::tapFire3() {
-    t.input().tap("Fire3");
+    t.input().tap(InputButtons::Fire3);
     steps(1);
 }
 
 void CameraGround::holdLockOn(bool held, bool asAxis) {
-    t.input().hold("Fire2", held);
-    t.input().setAxis("Fire2", held && asAxis ? 1.0f : 0.0f);
+    t.input().hold(InputButtons::Fire2, held);
+    t.input().setAxis(InputButtons::Fire2, held && asAxis ? 1.0f : 0.0f);
 }
 
 void CameraGround::allowFirstPersonToggle() {

@@ -4,6 +4,7 @@
 
 #include "CameraFixture.h"
 #include "contract/CameraNames.h"
+#include "contract/TemplateNames.h"
 #include "hero/CameraController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -144,7 +145,7 @@ TEST(CameraLockOnPointer, ShowsOverATargetInReachAndGoesOutOfIt) {
     CameraGround g(withCriminals({{0.0f, 0.0f, 5.0f}}));
     SceneObject* criminal = g.criminals[0];
     g.steps(3);
-    SceneObject* pointer = g.t->find(CameraNames::LockOnPointer);
+    SceneObject* pointer = g.t->find(TemplateNames::LockOnPointer);
     ASSERT_NE(pointer, nullptr) << "a target in reach has its pointer without a lock-on";
     EXPECT_EQ(g.camera->pointer.get(), pointer);
     EXPECT_FALSE(pointer->isTemplate());
@@ -165,17 +166,17 @@ TEST(CameraLockOnPointer, ShowsOverATargetInReachAndGoesOutOfIt) {
     // A target whose collider is off shows its pointer only while its own renderer is on.
     criminal->getComponent<CapsuleCollider>()->setEnabled(false);
     g.steps(2);
-    EXPECT_NE(g.t->find(CameraNames::LockOnPointer), nullptr);
+    EXPECT_NE(g.t->find(TemplateNames::LockOnPointer), nullptr);
     criminal->getComponent<Renderer>()->setEnabled(false);
     g.steps(1);
-    EXPECT_EQ(g.t->find(CameraNames::LockOnPointer), nullptr);
+    EXPECT_EQ(g.t->find(TemplateNames::LockOnPointer), nullptr);
     criminal->getComponent<CapsuleCollider>()->setEnabled(true);
     g.steps(1);
-    EXPECT_NE(g.t->find(CameraNames::LockOnPointer), nullptr) << "shown again";
+    EXPECT_NE(g.t->find(TemplateNames::LockOnPointer), nullptr) << "shown again";
 
     moveTo(criminal, {0.0f, 0.0f, 7.0f});
     g.steps(1);
-    EXPECT_EQ(g.t->find(CameraNames::LockOnPointer), nullptr) << "out of reach";
+    EXPECT_EQ(g.t->find(TemplateNames::LockOnPointer), nullptr) << "out of reach";
     EXPECT_FALSE(g.camera->pointer);
 }
 
