@@ -1,8 +1,8 @@
 #include "hero/CameraController.h"
 
-#include "hero/CameraControllerParts.h"
-
 #include <cmath>
+
+#include "hero/CameraControllerParts.h"
 
 #include "game_state/GameManager.h"
 #include "hero/GroundDetection.h"
