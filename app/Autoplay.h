@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/MenuAutoplay.h"
 #include "content/City.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -14,9 +15,9 @@ namespace ch {
 /// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
 /// makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
 /// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero).
-/// It starts by standing at its first crossing: locks the camera onto the criminal there for a moment,
-/// then stands two seconds in first person.
-/// Seeded: the same seed gives the same run.
+/// Seeded: the same seed gives the same run. On the way in it taps through the menus (`MenuAutoplay`).
+/// In the game it starts by standing at its first crossing: locks the camera onto the criminal there
+/// for a moment, then stands two seconds in first person.
 class Autoplay final : public InputSource {
   public:
     Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city) {}
@@ -41,6 +42,7 @@ class Autoplay final : public InputSource {
     /// Shows the camera's modes at the start, standing: a lock-on, then a spell in first person.
     void cameraDemo(InputFrame& frame);
 
+    MenuAutoplay menus_;
     Random random_;
     CityLayout city_;
     Ref<SceneObject> hero_;
@@ -64,7 +66,7 @@ class Autoplay final : public InputSource {
     SwingPhase swingPhase_ = SwingPhase::TakeOff;
     float swingTime_ = 0.0f;  // s into the swing's phase
     int swingsLeft_ = 0;
-    float elapsed_ = 0.0f;  // s since the first frame
+    float elapsed_ = 0.0f;  // s in the game since the hero was first found
     int firstPersonTaps_ = 0;
 };
 

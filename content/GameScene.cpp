@@ -2,6 +2,7 @@
 
 #include "content/CameraContent.h"
 #include "content/City.h"
+#include "content/GameHud.h"
 #include "content/HeroRig.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
@@ -35,7 +36,9 @@ void buildGameScene(World& world) {
     buildCity(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
-    fitGameCamera(world, buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f}));
+    HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});
+    buildGameHud(world, *hero.root);
+    fitGameCamera(world, hero);
     // A criminal at the side of the street ahead, within the camera's lock-on reach of the start.
     buildLockOnDummy(world, start + Vector3{-4.0f, 0.0f, 3.5f});
 }

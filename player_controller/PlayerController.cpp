@@ -15,34 +15,41 @@ const PlayerController::TextList kNoScripts;
 
 struct PlayerController::PhysicsStep {
     void (PlayerController::*run)();
-    bool dry;       // skipped while in water
-    bool profiles;  // skipped while the climbing list is empty
+    bool dry;            // skipped while in water
+    bool profiles;       // skipped while the climbing list is empty
+    bool later = false;  // its feature is still to come: kept for its place in the order, never run
 };
 
-// The order is fixed: every step reads what the steps before it wrote in the same pass.
+namespace {
+constexpr bool kLater = true;
+}  // namespace
+
+// The order is fixed: every step reads what the steps before it wrote in the same pass. The steps
+// marked `kLater` are those of the features still to come (attacks, wall jump, climbing,
+// splashes); what runs is the rest.
 const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ChangeColliderHeightForCrouch, true, false},
     {&PlayerController::RecomputeProbeMasks, false, false},
     {&PlayerController::GettingClimbingValues, false, true},
     {&PlayerController::CountContactFreeStep, false, false},
-    {&PlayerController::AvoidSlidingWhileClimbing, true, false},
+    {&PlayerController::AvoidSlidingWhileClimbing, true, false, kLater},
     {&PlayerController::MovingPlatformParenting, true, false},
-    {&PlayerController::Attacks, true, false},
+    {&PlayerController::Attacks, true, false, kLater},
     {&PlayerController::GettingRotationDirection, true, false},
     {&PlayerController::CheckRBForUseGravity, false, false},
-    {&PlayerController::SplashCheck, false, false},
+    {&PlayerController::SplashCheck, false, false, kLater},
     {&PlayerController::UpdateWaterContact, false, false},
-    {&PlayerController::CheckIfWallJumpIsPossible, true, false},
-    {&PlayerController::DirectionOfWallJump, true, false},
-    {&PlayerController::PerformWallJump, true, false},
-    {&PlayerController::CheckForWallRigidbody, true, false},
-    {&PlayerController::KeepRigidbodyFromStickingToWall, true, false},
+    {&PlayerController::CheckIfWallJumpIsPossible, true, false, kLater},
+    {&PlayerController::DirectionOfWallJump, true, false, kLater},
+    {&PlayerController::PerformWallJump, true, false, kLater},
+    {&PlayerController::CheckForWallRigidbody, true, false, kLater},
+    {&PlayerController::KeepRigidbodyFromStickingToWall, true, false, kLater},
     {&PlayerController::CheckIfPlayerCanClimb, true, true},
-    {&PlayerController::ClimbingWall, true, true},
-    {&PlayerController::JumpOffOfClimb, true, true},
-    {&PlayerController::ClimbableObjectEdgeDetection, true, true},
-    {&PlayerController::PullingUpClimbableObject, true, true},
-    {&PlayerController::AnimatingClimbing, true, true},
+    {&PlayerController::ClimbingWall, true, true, kLater},
+    {&PlayerController::JumpOffOfClimb, true, true, kLater},
+    {&PlayerController::ClimbableObjectEdgeDetection, true, true, kLater},
+    {&PlayerController::PullingUpClimbableObject, true, true, kLater},
+    {&PlayerController::AnimatingClimbing, true, true, kLater},
     {&PlayerController::RotatePlayer, true, false},
     {&PlayerController::SettingPlayerSpeed, true, false},
     {&PlayerController::DetermineGroundedState, true, false},
@@ -53,8 +60,8 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::PreventBouncing, true, false},
     {&PlayerController::ApplyGravity, true, false},
     {&PlayerController::MovePlayer, true, false},
-    {&PlayerController::AvoidFallingWhileClimbing, true, false},
-    {&PlayerController::CrouchAttack, true, false},
+    {&PlayerController::AvoidFallingWhileClimbing, true, false, kLater},
+    {&PlayerController::CrouchAttack, true, false, kLater},
     {&PlayerController::SwitchingToFirstPersonMode, false, false},
     {&PlayerController::Swim, false, false},
 };
@@ -118,7 +125,7 @@ void PlayerController::onFrame() {
 void PlayerController::onPhysicsStep() {
     for (const PhysicsStep& step : kPhysicsSteps) {
         // Gates are read when the step is reached: an earlier step of this pass may have changed them.
-        if (step.dry && inWater) continue;
+        if (step.later || (step.dry && inWater)) continue;
         if (step.profiles && climbing.empty()) continue;
         (this->*step.run)();
     }

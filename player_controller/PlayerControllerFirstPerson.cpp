@@ -1,7 +1,8 @@
+#include "player_controller/PlayerController.h"
+
 #include "hero/CameraController.h"
 #include "platform/core/World.h"
 #include "platform/input/TouchInput.h"
-#include "player_controller/PlayerController.h"
 
 // First-person mode: the body's yaw follows the camera instead of the stick.
 
