@@ -66,12 +66,6 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::Swim, false, false},
 };
 
-float PlayerController::ClampAngle(float angle, float min, float max) {
-    if (angle < -360.0f) angle += 360.0f;
-    if (angle > 360.0f) angle -= 360.0f;
-    return Mathf::Clamp(angle, min, max);
-}
-
 const PlayerController::TextList& PlayerController::wallScriptsToEnableOnGrab() const {
     const Climbing* profile = activeProfile();
     return profile ? profile->scriptsToEnableOnGrab : kNoScripts;
@@ -278,7 +272,7 @@ Animator* PlayerController::animatorWithController() const {
     return a && a->hasController() ? a : nullptr;
 }
 
-// The headless build draws no debug lines; the wall-jump probes get drawn once the viewer exists.
+// The wall-jump probes are not built yet; once they are, they draw here through world().debugDraw().
 void PlayerController::DrawWallJumpDetectors() {}
 
 // ---------------------------------------------------------------------------------------------------

@@ -122,7 +122,7 @@ void PlayerController::WallScriptEnablingDisabling() {
                        wallScriptWarning, kDisableOnGrabLead, kEnableOnGrabLead});
 }
 
-// The headless build draws no debug lines; the detectors get drawn once the viewer exists.
+// The climbing detectors are not built yet; once they are, they draw here through world().debugDraw().
 void PlayerController::DrawClimbingDetectors() {}
 
 }  // namespace ch
