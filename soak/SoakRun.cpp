@@ -10,6 +10,8 @@
 #include "game_state/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIRect.h"
 #include "player_controller/PlayerController.h"
 #include "soak/RandomTouch.h"
 
@@ -70,8 +72,10 @@ void SoakRun::check() {
             fail("'" + object->name() + "' holds a value that is not a number: position " + vectorText(p));
             return;
         }
-        if (p.x < boundsMin_.x || p.y < boundsMin_.y || p.z < boundsMin_.z || p.x > boundsMax_.x ||
-            p.y > boundsMax_.y || p.z > boundsMax_.z) {
+        // Canvases and their elements are placed in screen pixels, not in the city.
+        const bool onScreen = object->getComponent<Canvas>() || object->getComponent<UIRect>();
+        if (!onScreen && (p.x < boundsMin_.x || p.y < boundsMin_.y || p.z < boundsMin_.z || p.x > boundsMax_.x ||
+            p.y > boundsMax_.y || p.z > boundsMax_.z)) {
             fail("'" + object->name() + "' left the world: " + vectorText(p));
             return;
         }
