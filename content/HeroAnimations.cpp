@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/FightClips.h"
 #include "content/HeroPoses.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
@@ -71,6 +72,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.hasExitTime = true;
     attack.duration = 0.1f;
     addWebStates(*c);
+    addFightStates(*c);
     addHeroPoses(*c);
     return c;
 }

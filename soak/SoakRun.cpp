@@ -11,7 +11,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIRect.h"
 #include "player_controller/PlayerController.h"
 #include "soak/RandomTouch.h"
 
@@ -41,14 +40,14 @@ const char* vectorText(Vector3 v) {
 SoakRun::SoakRun(const Options& options) : options_(options), world_(std::make_unique<World>(options.seed)) {
     world_->setStore(std::make_unique<MemoryStore>());
     registerContent(*world_);
-    // The game scene until the front end's scene flow lands; then its start-up scene.
+    // The whole game from its start-up scene: the menus first (the autoplay's stretches tap through
+    // them), then the city.
     world_->setInputSource(std::make_shared<RandomTouch>(options.seed, gameCityLayout()));
-    world_->loadSceneNow(kGameScene);
+    world_->loadSceneNow(kStartupScene);
     report_ = std::make_unique<RunReport>(*world_);
     const CityLayout& city = gameCityLayout();
     boundsMin_ = city.minCorner() + Vector3{-kWorldMargin, kWorldBottom, -kWorldMargin};
     boundsMax_ = city.maxCorner() + Vector3{kWorldMargin, kWorldTop, kWorldMargin};
-    maxObjects_ = std::max(2 * world_->objectCount(), world_->objectCount() + kExtraObjects);
 }
 
 bool SoakRun::frame() {
@@ -56,9 +55,11 @@ bool SoakRun::frame() {
     ++frames_;
     world_->frame(options_.dt);
     report_->sample();
-    if (options_.plantFaultAt >= 0 && frames_ == static_cast<uint64_t>(options_.plantFaultAt)) {
-        if (SceneObject* hero = world_->find(ObjectNames::Hero))
+    if (!planted_ && options_.plantFaultAt >= 0 && frames_ >= static_cast<uint64_t>(options_.plantFaultAt)) {
+        if (SceneObject* hero = world_->find(ObjectNames::Hero)) {
             hero->transform().setPosition(hero->transform().position() + Vector3{0.0f, -3.0f, 0.0f});
+            planted_ = true;
+        }
     }
     check();
     return !failure_;
@@ -72,10 +73,11 @@ void SoakRun::check() {
             fail("'" + object->name() + "' holds a value that is not a number: position " + vectorText(p));
             return;
         }
-        // Canvases and their elements are placed in screen pixels, not in the city.
-        const bool onScreen = object->getComponent<Canvas>() || object->getComponent<UIRect>();
-        if (!onScreen && (p.x < boundsMin_.x || p.y < boundsMin_.y || p.z < boundsMin_.z || p.x > boundsMax_.x ||
-            p.y > boundsMax_.y || p.z > boundsMax_.z)) {
+        // Screen-space UI is placed in pixels, not in the world.
+        const Canvas* canvas = object->getComponentInParent<Canvas>();
+        if (canvas && canvas->isScreenSpace()) continue;
+        if (p.x < boundsMin_.x || p.y < boundsMin_.y || p.z < boundsMin_.z || p.x > boundsMax_.x ||
+            p.y > boundsMax_.y || p.z > boundsMax_.z) {
             fail("'" + object->name() + "' left the world: " + vectorText(p));
             return;
         }
@@ -100,6 +102,11 @@ void SoakRun::check() {
             coins_ = manager->VelkorCoins;
             owned_ = owned;
         }
+    }
+    // Each scene may grow to a bound of its own, set from what it was built with.
+    if (world_->sceneLoadCount() != sceneLoads_) {
+        sceneLoads_ = world_->sceneLoadCount();
+        maxObjects_ = std::max(2 * world_->objectCount(), world_->objectCount() + kExtraObjects);
     }
     if (world_->objectCount() > maxObjects_) {
         fail("the scene holds " + std::to_string(world_->objectCount()) + " objects, more than " +
