@@ -8,6 +8,7 @@
 #include "content/Scenes.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
+#include "hero/PlayerStatus.h"
 #include "platform/anim/Animator.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Canvas.h"
@@ -88,8 +89,17 @@ void SoakRun::check() {
             fail(std::string("the hero is below the street: ") + vectorText(p));
             return;
         }
+        if (const auto* status = hero->getComponent<PlayerStatus>()) {
+            // Regeneration may carry stamina past 100 for one frame: the next frame's clamp caps it.
+            const float staminaTop = PlayerStatus::kMax + PlayerStatus::kStaminaRegen * world_->deltaTime();
+            if (!(status->health >= 0.0f && status->health <= PlayerStatus::kMax) ||
+                !(status->stamina >= 0.0f && status->stamina <= staminaTop)) {
+                fail("the hero's health " + std::to_string(status->health) + " or stamina " +
+                     std::to_string(status->stamina) + " is outside 0..100");
+                return;
+            }
+        }
     }
-    // The hero's status (health, stamina) joins these checks once the hero has one.
     if (SceneObject* state = world_->find(ObjectNames::GameManager)) {
         if (const auto* manager = state->getComponent<GameManager>()) {
             const int owned = ownedCount();

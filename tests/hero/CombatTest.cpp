@@ -339,6 +339,10 @@ TEST(BoneTrackers, PlayingEffectStaysWhereItStarted) {
     SceneObject& pivot = *s.t->find("Left_Hand_Skill_Pivot");
     SceneObject& tracker = *s.t->find("Left_Hand_Tracker");
     EXPECT_EQ(pivot.transform().parent(), &tracker.transform());
+    // The trackers ride the figure's humanoid bones.
+    const Transform* hand = s.animator->getBoneTransform(HumanBone::LeftHand);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_LT((tracker.transform().position() - hand->position()).magnitude(), 1e-4f);
     s.press(InputButtons::Fire1);
     s.frames(8);
     ASSERT_TRUE(s.fight->Left_Hand_Skill_Attack->isPlaying());
