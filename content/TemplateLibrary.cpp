@@ -1,5 +1,6 @@
 #include "content/TemplateLibrary.h"
 
+#include "content/CameraContent.h"
 #include "content/EffectTemplates.h"
 #include "content/WebProjectileTemplate.h"
 #include "content/world/CriminalTemplates.h"
@@ -19,6 +20,7 @@ constexpr Entry kTemplates[] = {
     {TemplateNames::LandingEffect, buildLandingEffect},
     {TemplateNames::DoubleJumpEffect, buildDoubleJumpEffect},
     {TemplateNames::WebProjectile, buildWebProjectile},
+    {TemplateNames::LockOnPointer, buildLockOnPointer},
     {TemplateNames::Criminal, buildCriminal},
     {TemplateNames::Boss, buildBoss},
     {TemplateNames::CriminalRagdoll, buildCriminalRagdoll},

@@ -30,6 +30,7 @@
 #include "platform/present/Renderer.h"
 #include "platform/present/WorldText.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/UIText.h"
 #include "world/EnemyRagdoll.h"
 #include "world/EnemyTouch.h"
 #include "world/PlayerDetection.h"
@@ -621,8 +622,7 @@ void EnemyAI::runHealth() {
         BossHealthBarDisplay* bar = canvas ? canvas->getComponent<BossHealthBarDisplay>() : nullptr;
         if (bar && !setBossBar) {
             bar->bossHealthBarEnabled = true;
-            if (SceneObject* label = bar->bossNameLabel.get())
-                if (auto* text = label->getComponent<WorldText>()) text->text = bossName;
+            if (UIText* label = bar->bossNameLabel.get()) label->text = bossName;
             setBossBar = true;
         }
         if (bar) bar->health = health;

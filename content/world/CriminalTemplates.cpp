@@ -200,12 +200,10 @@ void addEnemyFightRange(World& world, SceneObject& hero) {
 void placeStreetCriminals(World& world, Vector3 start, SceneObject& hero) {
     addEnemyFightRange(world, hero);
     const Quaternion facingBack = Quaternion::Euler(0.0f, 180.0f, 0.0f);
-    // A pair up the street from the start, and a boss further up.
+    // A pair up the street from the start; bosses come with their own chain of fights.
     for (Vector3 at : {Vector3{-3.0f, 0.0f, 10.0f}, Vector3{3.0f, 0.0f, 16.0f}})
         if (SceneObject* t = templateFor(world, TemplateNames::Criminal))
             world.spawn(*t, start + at, facingBack);
-    if (SceneObject* t = templateFor(world, TemplateNames::Boss))
-        world.spawn(*t, start + Vector3{0.0f, 0.0f, 40.0f}, facingBack);
 }
 
 }  // namespace ch
