@@ -52,9 +52,7 @@ void countDown(float& timer, float dt) {
 // ---- helpers -------------------------------------------------------------------------------------
 
 Animator* EnemyAI::animator() const {
-    if (SceneObject* model = enemyModel.get())
-        if (Animator* a = model->getComponentInChildren<Animator>(true)) return a;
-    return object().getComponentInChildren<Animator>(true);
+    return object().getComponent<Animator>();
 }
 
 void EnemyAI::setAnimBool(const char* name, bool on) {

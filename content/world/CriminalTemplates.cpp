@@ -84,14 +84,15 @@ void buildEnemy(World& w, SceneObject& root, bool boss) {
         ai.bossName = "Rebel";
     }
 
-    SceneObject& model = child(w, "Model", root, Vector3::zero());
-    buildHumanoid(w, model, criminalLook(boss), Layers::IgnoreProbes);
-    model.addComponentWith<Animator>([](Animator& a) {
+    // The figure hangs under the root with the animator, so that the attack clips' events reach
+    // the enemy; its armature is the model hidden while the enemy lies as a ragdoll.
+    const Humanoid figure = buildHumanoid(w, root, criminalLook(boss), Layers::IgnoreProbes);
+    root.addComponentWith<Animator>([](Animator& a) {
         a.controller = enemyAnimatorController();
         a.setAvatar(humanoidAvatar());
     });
-    ai.enemyModel = &model;
-    if (boss) model.transform().setLocalScale({1.2f, 1.2f, 1.2f});
+    ai.enemyModel = figure.armature;
+    if (boss) figure.armature->transform().setLocalScale({1.2f, 1.2f, 1.2f});
 
     SceneObject& bar = child(w, "HealthBar", root, {0.0f, kBarHeight, 0.0f});
     SceneObject& fill = child(w, "HealthFill", bar, Vector3::zero());

@@ -26,12 +26,13 @@ void setPose(AnimatorController& c, const std::string& state, const PoseBuilder&
             if (st.name == state) st.clip.pose = pose.build();
 }
 
-/// A state entered and left by one bool.
+/// A locomotion state entered from the idle and left back to it by one bool (never from any state,
+/// so that the attack, hit and get-up clips play out).
 void boolState(AnimatorController& c, const char* state, const char* param, float length,
                const PoseBuilder& pose) {
     c.addState(state, length, true);
     setPose(c, state, pose);
-    auto& in = c.addTransition(std::string(AnimatorController::kAnyState), state);
+    auto& in = c.addTransition("Idle", state);
     in.conditions.push_back({param, Mode::If});
     in.duration = 0.1f;
     auto& out = c.addTransition(state, "Idle");

@@ -274,11 +274,16 @@ void World::poseChanged(SceneObject& o) {
 // Objects
 
 SceneObject& World::createObject(std::string name, Transform* parent) {
+    if (parent && parent->object().isTemplate_) {
+        SceneObject& part = createTemplate(std::move(name));
+        part.transform_.setParent(parent, false);
+        return part;
+    }
     auto owned = std::make_unique<SceneObject>(*this, std::move(name), false);
     SceneObject& o = *owned;
     objects_.push_back(std::move(owned));
     byName_[o.name_].push_back(&o);
-    if (parent && !parent->object().isTemplate_) o.transform_.setParent(parent, false);
+    if (parent) o.transform_.setParent(parent, false);
     return o;
 }
 

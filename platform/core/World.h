@@ -60,7 +60,8 @@ class World {
     bool inPhysicsStep() const { return inPhysicsStep_; }
 
     // Objects.
-    /// New empty object in the scene (active), optionally under a parent (local pose identity).
+    /// New empty object in the scene (active), optionally under a parent (local pose identity). Under a
+    /// template it is a part of that template instead: outside the scene, copied with it by `spawn`.
     SceneObject& createObject(std::string name, Transform* parent = nullptr);
     /// New template object: outside the scene, never stepped, not found by look-ups.
     SceneObject& createTemplate(std::string name);

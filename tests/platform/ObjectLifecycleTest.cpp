@@ -235,3 +235,24 @@ TEST(ObjectLifecycle, ReparentingKeepsOrResetsTheWorldPose) {
     EXPECT_TRUE(c->transform().position().isFinite());
     EXPECT_EQ(t->refusedPoseWrites(), 1u);
 }
+
+// An object created under a template is a part of it: outside the scene and copied with it, and
+// `setAsFirstSibling` makes it the copy's first child.
+TEST(ObjectLifecycle, ObjectsCreatedUnderATemplateArePartsOfIt) {
+    TestWorld t;
+    SceneObject* tmpl = nullptr;
+    t.build([&](World& w) {
+        tmpl = &w.createTemplate("Body");
+        w.createObject("Arm", &tmpl->transform());
+        SceneObject& root = w.createObject("RootBone", &tmpl->transform());
+        root.transform().setLocalPosition({0, 1, 0});
+        root.transform().setAsFirstSibling();
+    });
+    EXPECT_EQ(t->find("RootBone"), nullptr);
+    EXPECT_TRUE(tmpl->transform().child(0)->object().isTemplate());
+    SceneObject& copy = t->spawn(*tmpl, Vector3{2, 0, 0}, Quaternion::identity());
+    ASSERT_EQ(copy.transform().childCount(), 2u);
+    EXPECT_EQ(copy.transform().child(0)->object().name(), "RootBone");
+    EXPECT_TRUE(copy.transform().child(0)->position() == Vector3(2, 1, 0));
+    EXPECT_EQ(t->find("RootBone"), &copy.transform().child(0)->object());
+}
