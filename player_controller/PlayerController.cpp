@@ -119,7 +119,7 @@ void PlayerController::onPhysicsStep() {
     for (const PhysicsStep& step : kPhysicsSteps) {
         // Gates are read when the step is reached: an earlier step of this pass may have changed them.
         if (step.dry && inWater) continue;
-        if (step.profiles && climbing.empty()) continue;
+        if (step.profiles && !hasClimbingProfile()) continue;
         (this->*step.run)();
     }
 }
