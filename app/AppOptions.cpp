@@ -1,32 +1,41 @@
 #include "app/AppOptions.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string_view>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
 
 namespace ch {
 
-namespace {
-bool parseDouble(const char* s, double& out) {
-    if (!s || !*s) return false;
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(s, &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+bool parseDecimal(std::string_view text, double& out) {
+    double v = 0.0;
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, v, std::chars_format::general);
+    if (text.empty() || error != std::errc() || ptr != end || !std::isfinite(v)) return false;
     out = v;
     return true;
 }
-bool parseU64(const char* s, uint64_t& out) {
-    if (!s || !*s || *s == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long v = std::strtoull(s, &end, 10);
-    if (errno != 0 || *end != '\0') return false;
+
+bool parseDecimal(std::string_view text, uint64_t& out) {
+    uint64_t v = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, v, 10);
+    if (text.empty() || error != std::errc() || ptr != end) return false;
     out = v;
     return true;
 }
-}  // namespace
+
+bool stdoutWritten(const char* program) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) return true;
+    std::fprintf(stderr, "%s: cannot write the output (%s)\n", program,
+                 std::strerror(error != 0 ? error : EIO));
+    return false;
+}
 
 const char* appUsage() {
     return "usage: cityhero [options]\n"
@@ -36,6 +45,7 @@ const char* appUsage() {
            "  --save FILE    save file (default: the user's data folder)\n"
            "  --scene NAME   scene to start in (default: Game)\n"
            "  --quiet        print the summary only\n"
+           "  --headless     accepted for ./run.sh's sake: this program is always headless\n"
            "  --help         this text\n";
 }
 
@@ -53,10 +63,12 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             out.help = true;
         } else if (a == "--quiet") {
             out.quiet = true;
+        } else if (a == "--headless") {
+            out.headless = true;
         } else if (a == "--seconds") {
             const char* v = value("--seconds");
             if (!v) return false;
-            if (!parseDouble(v, out.seconds) || out.seconds < 0.0 || out.seconds > 1e7) {
+            if (!parseDecimal(v, out.seconds) || out.seconds < 0.0 || out.seconds > 1e7) {
                 error =
                     "--seconds takes a number of seconds from 0 to 10000000, not '" + std::string(v) + "'";
                 return false;
@@ -66,7 +78,7 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
             if (!v) return false;
             double dt = 0.0;
             // The jump logic counts frames and assumes frames of 1/60 s or longer.
-            if (!parseDouble(v, dt) || dt < 1.0 / 60.0 - 1e-9 || dt > 0.333) {
+            if (!parseDecimal(v, dt) || dt < 1.0 / 60.0 - 1e-9 || dt > 0.333) {
                 error = "--dt takes a frame time from 0.016667 (1/60) to 0.333 seconds, not '" +
                         std::string(v) + "'";
                 return false;
@@ -75,7 +87,7 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
         } else if (a == "--seed") {
             const char* v = value("--seed");
             if (!v) return false;
-            if (!parseU64(v, out.seed)) {
+            if (!parseDecimal(v, out.seed)) {
                 error = "--seed takes a whole number from 0, not '" + std::string(v) + "'";
                 return false;
             }
@@ -90,6 +102,10 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& out, std::st
         } else if (a == "--scene") {
             const char* v = value("--scene");
             if (!v) return false;
+            if (!*v) {
+                error = "--scene needs a scene name";
+                return false;
+            }
             out.scene = v;
         } else {
             error = "unknown option '" + std::string(a) + "' (see --help)";

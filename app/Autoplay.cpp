@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contract/InputNames.h"
+#include "contract/ObjectNames.h"
 #include "hero/GroundDetection.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/World.h"
@@ -20,7 +22,7 @@ constexpr int kSwings = 2;
 }  // namespace
 
 SceneObject* Autoplay::hero(World& world) {
-    if (!hero_) hero_ = world.find("PlayerController");
+    if (!hero_) hero_ = world.find(ObjectNames::Hero);
     return hero_.get();
 }
 
@@ -108,11 +110,11 @@ void Autoplay::steer(InputFrame& frame, World& world, SceneObject& hero) {
     float frameYaw = 0.0f;
     if (hanging())
         frameYaw = hero.transform().eulerAngles().y;
-    else if (SceneObject* cam = world.find("PlayerCamera"))
+    else if (SceneObject* cam = world.find(ObjectNames::HeroCamera))
         frameYaw = cam->transform().eulerAngles().y;
     Vector3 local = Quaternion::Euler(0.0f, -frameYaw, 0.0f) * to.normalized();
-    frame.setAxis("Horizontal", local.x);
-    frame.setAxis("Vertical", local.z);
+    frame.setAxis(InputAxes::Horizontal, local.x);
+    frame.setAxis(InputAxes::Vertical, local.z);
 }
 
 void Autoplay::pickNextCrossing() {
@@ -184,7 +186,7 @@ void Autoplay::jumpChain(InputFrame& frame, bool grounded) {
     // The ground jump goes off on the release: hold for a few frames, let go, and again on landing.
     if (jumpsLeft_ <= 0 || !grounded) return;
     if (holdFrames_ < 3) {
-        frame.hold("Jump");
+        frame.hold(InputButtons::Jump);
         ++holdFrames_;
         return;
     }
@@ -196,7 +198,7 @@ void Autoplay::doubleJump(InputFrame& frame, bool grounded, float verticalSpeed)
     if (!tookOff_) {
         if (!grounded) return;
         if (holdFrames_ < 3) {
-            frame.hold("Jump");
+            frame.hold(InputButtons::Jump);
             ++holdFrames_;
         } else {
             tookOff_ = true;
@@ -205,7 +207,7 @@ void Autoplay::doubleJump(InputFrame& frame, bool grounded, float verticalSpeed)
     }
     // At the top of the first jump, press again.
     if (!doubleJumped_ && !grounded && verticalSpeed <= 0.5f) {
-        frame.tap("Jump");
+        frame.tap(InputButtons::Jump);
         doubleJumped_ = true;
     }
 }
@@ -213,7 +215,7 @@ void Autoplay::doubleJump(InputFrame& frame, bool grounded, float verticalSpeed)
 void Autoplay::ledgeJump(InputFrame& frame, bool grounded, float verticalSpeed) {
     // Walked off the ramp's end: falling without a jump, so press for the double jump.
     if (!ledgeJumped_ && !grounded && verticalSpeed < -1.0f && waypointIndex_ >= 1) {
-        frame.tap("Jump");
+        frame.tap(InputButtons::Jump);
         ledgeJumped_ = true;
     }
 }
@@ -231,10 +233,10 @@ void Autoplay::swing(InputFrame& frame, SceneObject& hero, float verticalSpeed) 
         case SwingPhase::TakeOff:
             // A jump and a double jump first, as a player would: the rope dips under its start.
             if (holdFrames_ < 3) {
-                frame.hold("Jump");
+                frame.hold(InputButtons::Jump);
                 ++holdFrames_;
             } else if (!doubleJumped_ && !grounded && verticalSpeed <= 0.5f) {
-                frame.tap("Jump");
+                frame.tap(InputButtons::Jump);
                 doubleJumped_ = true;
             } else if ((doubleJumped_ && verticalSpeed <= 0.5f) || swingTime_ > 1.5f) {
                 swingPhase_ = SwingPhase::Hang;

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "contract/ObjectNames.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "player_controller/PlayerController.h"
@@ -24,7 +25,7 @@ void mixFloat(uint64_t& h, float f) {
 }  // namespace
 
 SceneObject* RunReport::hero() {
-    if (!hero_) hero_ = world_.find("PlayerController");
+    if (!hero_) hero_ = world_.find(ObjectNames::Hero);
     return hero_.get();
 }
 

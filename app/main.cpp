@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
     // Until the front end's scene flow is in, a run starts straight in the city.
     std::string scene = options.scene.empty() ? kGameScene : options.scene;
-    if (!world.loadSceneNow(scene)) {
+    if (!world.hasScene(scene) || !world.loadSceneNow(scene)) {
         std::fprintf(stderr, "cityhero: no scene named '%s'\n", scene.c_str());
         return 2;
     }
@@ -53,5 +53,5 @@ int main(int argc, char** argv) {
     }
     world.store().flush();
     std::printf("%s\n", report.summary().c_str());
-    return 0;
+    return stdoutWritten("cityhero") ? 0 : 1;
 }

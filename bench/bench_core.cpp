@@ -7,14 +7,24 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
 #include "platform/core/World.h"
+#include "platform/present/DebugDraw.h"
 
 using namespace ch;
+using ch::bench::BestTimes;
 
 namespace {
 
 class Empty : public Component {
     CH_COMPONENT(Empty)
+};
+
+// A "show detectors" flag left on while nobody shows the debug drawing.
+class LineDrawer : public Component {
+    CH_COMPONENT(LineDrawer)
+  public:
+    void onFrame() override { world().debugDraw().line({0, 0, 0}, {0, 1, 0}, Color::yellow()); }
 };
 
 // The reference: the same number of virtual calls with nothing else around them.
@@ -27,12 +37,13 @@ constexpr int kComponents = 10000;
 // A frame of 0.02 s runs three steps per component: physics, frame and late.
 constexpr int kStepsPerFrame = 3;
 
+template <class C = Empty>
 void fillEmpty(World& w) {
     World::BuildScope scope(w);
     for (int i = 0; i < kComponents / 10; ++i) {
         SceneObject& o = w.createObject("o");
         for (int j = 0; j < 10; ++j)
-            o.addComponent<Empty>();
+            o.addComponent<C>();
     }
 }
 
@@ -99,14 +110,16 @@ void printRatios() {
         300, double(kComponents) * kStepsPerFrame);
     std::printf("ns_per_component_step %.2f\n", ours);
     std::printf("ratio component_step_vs_bare_virtual_call %.2f\n", raw > 0 ? ours / raw : 0.0);
+
+    // Components drawing a debug line each frame into the closed channel cost what empty ones do.
+    World drawing;
+    fillEmpty<LineDrawer>(drawing);
+    drawing.frame(0.02f);
+    double withLines = nanosPer([&] { drawing.frame(0.02f); }, 300, double(kComponents) * kStepsPerFrame);
+    double empty = nanosPer([&] { w.frame(0.02f); }, 300, double(kComponents) * kStepsPerFrame);
+    std::printf("ratio closed_debug_draw_frame_vs_empty_frame %.2f\n", empty > 0 ? withLines / empty : 0.0);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printRatios();
-    return 0;
-}
+const ch::bench::Program ch::bench::kProgram{false, [](const BestTimes&) { printRatios(); }};

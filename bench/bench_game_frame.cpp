@@ -9,12 +9,14 @@
 #include <memory>
 #include <vector>
 
+#include "BenchMain.h"
 #include "app/Autoplay.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "platform/core/World.h"
 
 using namespace ch;
+using ch::bench::BestTimes;
 
 namespace {
 
@@ -59,10 +61,4 @@ void printRatios() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    printRatios();
-    return 0;
-}
+const ch::bench::Program ch::bench::kProgram{false, [](const BestTimes&) { printRatios(); }};

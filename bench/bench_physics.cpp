@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -31,6 +32,7 @@
 namespace {
 
 using namespace ch;
+using ch::bench::BestTimes;
 
 constexpr int kBuildings = 2000;
 constexpr float kSpacing = 12.0f;
@@ -342,46 +344,22 @@ BENCHMARK(BM_StepBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_StepStillCity)->Repetitions(5);
 BENCHMARK(BM_StepEmptyWorld)->Repetitions(5);
 
-/// Keeps each benchmark's best time per iteration (nanoseconds) over its repetitions, next to the
-/// normal console table: the best run is the one least disturbed by the rest of the machine.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> nanoseconds;
-    void record(const std::string& name, double ns) {
-        auto [it, fresh] = nanoseconds.try_emplace(name, ns);
-        if (!fresh) it->second = std::min(it->second, ns);
-    }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                record(r.run_name.function_name,
-                       r.real_accumulated_time * 1e9 / static_cast<double>(r.iterations));
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Repetitions of ours and of the reference take turns, so that a busy machine hits both alike.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.nanoseconds;
+void printRatios(const BestTimes& best) {
+    auto t = [&](const std::string& name) {
+        auto it = best.find(name);
+        return it == best.end() ? 0.0 : it->second;
+    };
     auto ratio = [&](const char* name, const std::string& ours, const std::string& reference) {
-        if (t.count(ours) && t.count(reference) && t[reference] > 0.0)
-            std::printf("ratio %s %.3f\n", name, t[ours] / t[reference]);
+        if (t(ours) > 0.0 && t(reference) > 0.0) std::printf("ratio %s %.3f\n", name, t(ours) / t(reference));
     };
     ratio("physics_raycast_vs_bullet_raytest", "BM_RayOurs", "BM_RayBullet");
     ratio("physics_character_move_vs_bullet_kinematic_controller", "BM_WalkOurs", "BM_WalkBullet");
     ratio("physics_step_vs_bullet_step", "BM_StepOurs", "BM_StepBullet");
     ratio("physics_still_city_step_vs_empty_world_step", "BM_StepStillCity", "BM_StepEmptyWorld");
-    if (t.count("BM_StepOurs"))
-        std::printf("ratio physics_step_vs_frame_budget %.4f\n", t["BM_StepOurs"] / (1e9 / 60.0));
-    benchmark::Shutdown();
-    return 0;
+    if (t("BM_StepOurs") > 0.0)
+        std::printf("ratio physics_step_vs_frame_budget %.4f\n", t("BM_StepOurs") / (1e9 / 60.0));
 }
+
+}  // namespace
+
+const ch::bench::Program ch::bench::kProgram{true, printRatios};

@@ -33,7 +33,7 @@ struct Palette {
 };
 
 SceneObject& box(World& w, const std::string& name, Transform* parent, Vector3 center, Vector3 size,
-                 std::shared_ptr<Material> mat, int layer, const char* tag = "Untagged") {
+                 std::shared_ptr<Material> mat, int layer, const char* tag = Tags::Untagged) {
     SceneObject& o = w.createObject(name, parent);
     o.setLayer(layer);
     o.setTag(tag);

@@ -2,6 +2,7 @@
 
 #include "content/City.h"
 #include "content/HeroRig.h"
+#include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/present/Light.h"
@@ -18,7 +19,7 @@ void buildGameScene(World& world) {
     const CityLayout& city = gameCityLayout();
     // Started straight into the game the state has no survivor from an earlier scene yet; when it
     // has one this copy removes itself on its first frame.
-    world.createObject("GameState").addComponent<GameManager>();
+    world.createObject(ObjectNames::GameState).addComponent<GameManager>();
 
     auto& render = world.presentation().renderSettings;
     render.fog = true;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 namespace ch {
 
+class PlayerController;
 class SceneObject;
 class World;
 
@@ -36,7 +39,23 @@ struct RopeRigSettings {
 };
 const RopeRigSettings& ropeRigSettings();
 
+/// What of the hero to build. The game builds all of it; a test leaves out what its fixture does not
+/// need, so that what it builds is the game's own hero.
+struct HeroRigOptions {
+    Vector3 position{};
+    Quaternion rotation = Quaternion::identity();
+    /// m: small enough for the wall probes to reach past the capsule.
+    float radius = 0.27f;
+    /// m, feet to head.
+    float height = 1.8f;
+    /// m the capsule climbs without a jump.
+    float stepOffset = 0.3f;
+    /// Scene values of the controller, set after the game's tuning and before its creation step.
+    std::function<void(PlayerController&)> configure{};
+};
+
 /// Builds the hero and its camera "PlayerCamera" into the scene being built.
+HeroRig buildHeroRig(World& world, const HeroRigOptions& options);
 HeroRig buildHeroRig(World& world, Vector3 position, Quaternion rotation = Quaternion::identity());
 
 }  // namespace ch

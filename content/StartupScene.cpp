@@ -1,5 +1,7 @@
 #include "content/StartupScene.h"
 
+#include "contract/ObjectNames.h"
+#include "contract/Tags.h"
 #include "game_state/GameManager.h"
 #include "platform/core/World.h"
 
@@ -7,7 +9,7 @@ namespace ch {
 
 void buildStartupScene(World& world) {
     // The game state takes its persistent name on its first frame.
-    world.createObject("GameState").addComponent<GameManager>();
+    world.createObject(ObjectNames::GameState).addComponent<GameManager>();
 
     SceneObject& ground = world.createObject("Ground");
     ground.transform().setLocalScale({200.0f, 1.0f, 200.0f});
@@ -17,7 +19,7 @@ void buildStartupScene(World& world) {
     light.transform().setRotation(Quaternion::Euler(50.0f, -30.0f, 0.0f));
 
     SceneObject& camera = world.createObject("MainCamera");
-    camera.setTag("MainCamera");
+    camera.setTag(Tags::MainCamera);
     camera.transform().setPosition({0.0f, 3.0f, -8.0f});
     camera.transform().lookAt({0.0f, 1.0f, 0.0f});
 }

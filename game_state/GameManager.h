@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "contract/ObjectNames.h"
 #include "platform/core/Component.h"
 
 namespace ch {
@@ -15,7 +16,7 @@ namespace ch {
 class GameManager : public Component {
     CH_COMPONENT(GameManager)
   public:
-    static constexpr const char* kObjectName = "GameManager_Save";
+    static constexpr const char* kObjectName = ObjectNames::GameManager;
     /// `Which_Boss` to `Current_Boss_Name`.
     static constexpr std::array<const char*, 11> kBossNames = {
         "Glimmoth",  "Doctor Armstrong", "Slime Lord", "Termite",   "Zappy",   "Sloth",

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "contract/AnimationNames.h"
 #include "hero/GroundDetection.h"
 #include "hero/WebMechanics.h"
 #include "hero/WebRays.h"
@@ -126,7 +127,7 @@ void BuildingDetection::ApplyVisibility() {
     }
     ShowLine(true);
     if (SceneObject* line = Rope_Mesh.get())
-        if (auto* lineAnimator = line->getComponent<Animator>()) lineAnimator->play("Web_Start");
+        if (auto* lineAnimator = line->getComponent<Animator>()) lineAnimator->play(AnimStates::WebStart);
 }
 
 void BuildingDetection::PlaceLine(bool left) {

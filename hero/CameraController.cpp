@@ -180,7 +180,7 @@ void CameraController::CamHeightDist(const Hero& h, Camera& cam) {
     } else if (pitch <= 60.0f) {
         camTooRotated = false;
     } else if (pitch <= 75.0f) {
-        const float v = world().input().getAxis("Vertical");
+        const float v = world().input().getAxis(InputAxes::Vertical);
         const bool invert = h.pc && h.pc->swimming.invertYRotation;
         if (!(invert ? v < 0.0f : v > 0.0f)) camTooRotated = false;
     }
@@ -242,13 +242,14 @@ void CameraController::LockOnVal4(const Hero& h) {
 
 void CameraController::FollowLookDirection(const Hero& h) {
     TouchInput& in = world().input();
-    const float horizontal = in.getAxis("Horizontal"), vertical = in.getAxis("Vertical");
+    const float horizontal = in.getAxis(InputAxes::Horizontal), vertical = in.getAxis(InputAxes::Vertical);
     Vector3 v{horizontal, 0.0f, vertical};
     if (v != Vector3::zero()) {
         const float m = std::min(1.0f, v.magnitude());
         v = v.normalized() * (m * m);
     }
-    if (!((v.magnitude() > 0.2f && std::fabs(horizontal) >= 0.01f) || (h.inWater() && in.getButton("Jump"))))
+    if (!((v.magnitude() > 0.2f && std::fabs(horizontal) >= 0.01f) ||
+          (h.inWater() && in.getButton(InputButtons::Jump))))
         return;
     const Transform& cam = transform();
     const float sH = horizontal < 0.0f ? 1.0f : -1.0f;
@@ -398,7 +399,7 @@ void CameraController::ApplyLookInput(const Hero& h) {
     const GameManager* gm = save->getComponent<GameManager>();
     if (!gm) return;
     TouchInput& in = world().input();
-    auto lookYaw = [&] { xDeg += in.getAxis("Mouse X") * mouseOrbit.xSpeed * 0.05f * gm->sensX; };
+    auto lookYaw = [&] { xDeg += in.getAxis(InputAxes::MouseX) * mouseOrbit.xSpeed * 0.05f * gm->sensX; };
     const bool webbing = h.web && h.web->Webbing;
     // The pole swing's flag is read once that swing exists.
     const bool climbing = h.pc && h.pc->currentlyClimbingWall;
@@ -406,10 +407,10 @@ void CameraController::ApplyLookInput(const Hero& h) {
     if (webbing || climbing || touching)
         lookYaw();
     else if (allowCamRot && allowCamRot2)
-        xDeg += in.getAxis("Horizontal") * (h.grounded ? 2.0f : 1.5f);
+        xDeg += in.getAxis(InputAxes::Horizontal) * (h.grounded ? 2.0f : 1.5f);
     else if (allowCamRot)
         lookYaw();
-    yDeg += in.getAxis("Mouse Y") * mouseOrbit.ySpeed * -0.05f * gm->sensY;
+    yDeg += in.getAxis(InputAxes::MouseY) * mouseOrbit.ySpeed * -0.05f * gm->sensY;
 }
 
 void CameraController::MouseOrbitMode(const Hero& h) {
@@ -480,7 +481,7 @@ void CameraController::CompensateForWalls(Vector3 fromObject, Vector3& toTarget)
     t.setPosition(toTarget);
     viewFrustum = CalculateViewFrustum(*cam, nearClipDimensions);
 
-    const LayerMask edgeLayers = LayerMask::everything().without(kIgnoredLayer);
+    const LayerMask edgeLayers = LayerMasks::HeroProbes;
     for (int i = 0; i < 4; ++i) {
         // Bounded: a push along a wall's normal need not clear an edge lying along some other surface.
         for (int push = 0; push < kMaxEdgePushes; ++push) {

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "contract/InputNames.h"
+#include "contract/Layers.h"
+#include "contract/ObjectNames.h"
+#include "contract/Tags.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
@@ -35,8 +39,7 @@ class CameraController : public Component {
     static constexpr int kExecutionOrder = 200;
     static constexpr int kMaxEdgePushes = 8;
     static constexpr float kEdgePush = 0.2f;
-    static constexpr int kIgnoredLayer = 2;
-    static constexpr const char* kGameManagerName = "GameManager_Save";
+    static constexpr const char* kGameManagerName = ObjectNames::GameManager;
 
     struct Follow {
         struct SideScrolling {
@@ -55,7 +58,7 @@ class CameraController : public Component {
     struct MouseOrbit {
         bool alwaysMouseOrbit = false;
         bool switchToMouseOrbitIfInputButtonPressed = true;
-        std::string mouseOrbitInputButton = "Fire3";
+        std::string mouseOrbitInputButton = InputButtons::Fire3;
         bool startOffMouseOrbitingForSwitching = false;
         float cameraHeight = 1.0f;
         float nearClippingPlane = 0.1f;
@@ -82,7 +85,7 @@ class CameraController : public Component {
         };
         bool alwaysUseFirstPerson = false;
         bool switchToFirstPersonIfInputButtonPressed = false;
-        std::string firstPersonInputButton = "Fire3";
+        std::string firstPersonInputButton = InputButtons::Fire3;
         bool startOffInFirstPersonModeForSwitching = false;
         float cameraDistance = 0.0f;
         float cameraHeight = 1.15f;
@@ -92,7 +95,7 @@ class CameraController : public Component {
         std::vector<Ref<SceneObject>> objectsToDisableInFirstPerson;
     };
     struct LockingOnToTags {
-        std::vector<std::string> tagsToLockOnTo{"Enemy"};
+        std::vector<std::string> tagsToLockOnTo{Tags::Enemy};
         float lockInDistance = 6.0f;
         float lockOutDistance = 10.0f;
         Ref<SceneObject> arrowPointer;  // template
@@ -103,7 +106,7 @@ class CameraController : public Component {
     };
     struct LockingOn {
         bool allowLockingOn = true;
-        std::string lockOnInputButton = "Fire2";
+        std::string lockOnInputButton = InputButtons::Fire2;
         float lockOnSpeed = 2.0f;
         LockingOnToTags lockingOnToTags;
     };
@@ -167,7 +170,7 @@ class CameraController : public Component {
     bool playerEnteredWaterOnceAlready = false;
     std::array<Vector3, 8> viewFrustum{};
     Vector3 nearClipDimensions;
-    LayerMask collisionLayers{static_cast<uint32_t>(-21)};  // every layer but 2 and 4
+    LayerMask collisionLayers = LayerMasks::CameraBlockers;
 
     // Lock-on state.
     bool lockedOn = false;

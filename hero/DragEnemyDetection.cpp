@@ -1,5 +1,6 @@
 #include "hero/DragEnemyDetection.h"
 
+#include "contract/Tags.h"
 #include "hero/SensorContact.h"
 #include "world/EnemyAI.h"
 
@@ -13,7 +14,7 @@ bool isDead(const SceneObject& o) {
 }  // namespace
 
 void DragEnemyDetection::onTriggerEnter(Collider& other) {
-    if (!SensorContact::tagged(other, "Criminal") || isDead(other.object())) return;
+    if (!SensorContact::tagged(other, Tags::Criminal) || isDead(other.object())) return;
     if (enemyDetected) oldEnemyDetected = enemyDetected;
     enemyDetected = &other.object();
 }

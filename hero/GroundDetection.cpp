@@ -1,5 +1,6 @@
 #include "hero/GroundDetection.h"
 
+#include "contract/Layers.h"
 #include "hero/SensorContact.h"
 #include "platform/physics/CharacterBody.h"
 
@@ -12,21 +13,21 @@ constexpr float kPushOffSpeed = 10.0f;  // units per second
 
 void GroundDetection::onTriggerStay(Collider& other) {
     using namespace SensorContact;
-    if (onLayer(other, "Default")) isGrounded = true;
-    if (secondaryDetection && onLayer(other, "NPC")) {
+    if (onLayer(other, LayerNames::Default)) isGrounded = true;
+    if (secondaryDetection && onLayer(other, LayerNames::NPC)) {
         isGrounded = true;
         movePlayerFromEnemy = kPushOffTime;
     }
-    if (onLayer(other, "Building")) isGrounded = true;
-    if (onLayer(other, "Vehicle")) isGrounded = true;
+    if (onLayer(other, LayerNames::Building)) isGrounded = true;
+    if (onLayer(other, LayerNames::Vehicle)) isGrounded = true;
 }
 
 void GroundDetection::onTriggerLeave(Collider& other) {
     using namespace SensorContact;
-    if (onLayer(other, "Default")) isGrounded = false;
-    if (secondaryDetection && onLayer(other, "NPC")) isGrounded = false;
-    if (onLayer(other, "Building")) isGrounded = false;
-    if (onLayer(other, "Vehicle")) isGrounded = false;
+    if (onLayer(other, LayerNames::Default)) isGrounded = false;
+    if (secondaryDetection && onLayer(other, LayerNames::NPC)) isGrounded = false;
+    if (onLayer(other, LayerNames::Building)) isGrounded = false;
+    if (onLayer(other, LayerNames::Vehicle)) isGrounded = false;
 }
 
 void GroundDetection::onFrame() {

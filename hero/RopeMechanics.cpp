@@ -1,5 +1,6 @@
 #include "hero/RopeMechanics.h"
 
+#include "contract/InputNames.h"
 #include "platform/core/World.h"
 #include "platform/input/TouchInput.h"
 #include "platform/math/Mathf.h"
@@ -9,8 +10,8 @@ namespace ch {
 
 void RopeMechanics::onFrame() {
     const TouchInput& input = world().input();
-    const float horizontal = input.getAxis("Horizontal");
-    const float vertical = input.getAxis("Vertical");
+    const float horizontal = input.getAxis(InputAxes::Horizontal);
+    const float vertical = input.getAxis(InputAxes::Vertical);
     if (horizontal != 0.0f || vertical != 0.0f) {
         bool mirrored;
         if (Set_Direction) {

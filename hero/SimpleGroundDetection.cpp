@@ -1,5 +1,6 @@
 #include "hero/SimpleGroundDetection.h"
 
+#include "contract/Layers.h"
 #include "hero/SensorContact.h"
 
 namespace ch {
@@ -7,7 +8,8 @@ namespace ch {
 namespace {
 bool groundLayer(const Collider& other) {
     using namespace SensorContact;
-    return onLayer(other, "Default") || onLayer(other, "Building") || onLayer(other, "Vehicle");
+    return onLayer(other, LayerNames::Default) || onLayer(other, LayerNames::Building) ||
+           onLayer(other, LayerNames::Vehicle);
 }
 }  // namespace
 

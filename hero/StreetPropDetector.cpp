@@ -1,15 +1,16 @@
 #include "hero/StreetPropDetector.h"
 
+#include "contract/Tags.h"
 #include "hero/SensorContact.h"
 
 namespace ch {
 
 void StreetPropDetector::onTriggerStay(Collider& other) {
-    if (SensorContact::tagged(other, "StreetProp")) Prop_Detected = true;
+    if (SensorContact::tagged(other, Tags::StreetProp)) Prop_Detected = true;
 }
 
 void StreetPropDetector::onTriggerLeave(Collider& other) {
-    if (SensorContact::tagged(other, "StreetProp")) Prop_Detected = false;
+    if (SensorContact::tagged(other, Tags::StreetProp)) Prop_Detected = false;
 }
 
 }  // namespace ch

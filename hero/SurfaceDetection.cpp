@@ -1,5 +1,6 @@
 #include "hero/SurfaceDetection.h"
 
+#include "contract/Tags.h"
 #include "hero/SensorContact.h"
 
 namespace ch {
@@ -9,7 +10,7 @@ constexpr float kHold = 0.2f;  // s
 }
 
 void SurfaceDetection::onTriggerStay(Collider& other) {
-    if (!SensorContact::tagged(other, "Vines")) return;
+    if (!SensorContact::tagged(other, Tags::Climbable)) return;
     surfaceTime = kHold;
     Surface_Detected = true;
 }

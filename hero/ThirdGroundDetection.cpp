@@ -1,12 +1,15 @@
 #include "hero/ThirdGroundDetection.h"
 
+#include "contract/Layers.h"
+#include "contract/Tags.h"
 #include "hero/SensorContact.h"
 
 namespace ch {
 
 namespace {
 bool counts(const Collider& other) {
-    return !SensorContact::tagged(other, "Vines") && SensorContact::onLayer(other, "Default");
+    return !SensorContact::tagged(other, Tags::Climbable) &&
+           SensorContact::onLayer(other, LayerNames::Default);
 }
 }  // namespace
 

@@ -1,18 +1,17 @@
 #include "hero/WallDetection.h"
 
+#include "contract/Layers.h"
 #include "hero/SensorContact.h"
 
 namespace ch {
 
 namespace {
 constexpr float kHold = 0.6f;  // s
-constexpr int kDefaultLayer = 0;
-constexpr int kNearBuildingLayer = 8;  // a building while its detailed mesh collider is on
 }  // namespace
 
 void WallDetection::onTriggerStay(Collider& other) {
-    if (SensorContact::onLayerNumber(other, kDefaultLayer) ||
-        SensorContact::onLayerNumber(other, kNearBuildingLayer))
+    if (SensorContact::onLayerNumber(other, Layers::Default) ||
+        SensorContact::onLayerNumber(other, Layers::NearBuilding))
         wallTouchTime = kHold;
 }
 

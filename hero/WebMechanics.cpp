@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "contract/AnimationNames.h"
+#include "contract/InputNames.h"
 #include "hero/GroundDetection.h"
 #include "hero/PropSwingMechanics.h"
 #include "hero/RopeMechanics.h"
@@ -134,7 +136,7 @@ void WebMechanics::NotSwinging(PlayerController* controller) {
     if (Allow_Falling_Speed && Allow_Falling_Speed2 && controller)
         controller->jumping.maxFallingSpeed = webDragged ? kDraggedFallingCap : kFallingCap;
 
-    if (world().input().getButtonDown("Jump")) Double_Jumped = true;
+    if (world().input().getButtonDown(InputButtons::Jump)) Double_Jumped = true;
     if (Double_Jumped) {
         setSpeeds(controller, Rope_Fall_Speed);
         setGravity(controller, allowGravity, kGravity);
@@ -154,7 +156,7 @@ void WebMechanics::LetGo(PlayerController* controller) {
     if (auto* body = object().getComponent<CharacterBody>()) body->setEnabled(true);
     if (controller) controller->setEnabled(true);
     transform().setRotation(Quaternion::Euler(0.0f, transform().eulerAngles().y, 0.0f));
-    if (auto* animator = object().getComponent<Animator>()) animator->play("Movement");
+    if (auto* animator = object().getComponent<Animator>()) animator->play(AnimStates::Movement);
     Jump_Off = true;
 }
 
@@ -171,7 +173,7 @@ void WebMechanics::ChooseFallAnimation(bool grounded) {
     Animator* animator = object().getComponent<Animator>();
     if (grounded) {
         if (!Play_Movement_Anim) {
-            if (animator) animator->play("Movement");
+            if (animator) animator->play(AnimStates::Movement);
             Play_Movement_Anim = true;
         }
         return;
@@ -246,7 +248,7 @@ RigidBody* WebMechanics::boneBody() const {
 }
 
 bool WebMechanics::onAnimationEvent(std::string_view method) {
-    static const AnimationEvents<WebMechanics> table{{"Web_Move", &WebMechanics::Web_Move}};
+    static const AnimationEvents<WebMechanics> table{{AnimEvents::WebMove, &WebMechanics::Web_Move}};
     return table.call(*this, method);
 }
 

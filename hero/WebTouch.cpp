@@ -1,5 +1,7 @@
 #include "hero/WebTouch.h"
 
+#include "contract/Layers.h"
+#include "contract/Tags.h"
 #include "hero/GroundDetection.h"
 #include "hero/SensorContact.h"
 #include "platform/core/World.h"
@@ -17,8 +19,8 @@ void WebTouch::onFrame() {
 
 void WebTouch::onTriggerStay(Collider& other) {
     using namespace SensorContact;
-    if (tagged(other, "Vines")) touchTime = kTouchHold;
-    if (tagged(other, "StreetProp")) {
+    if (tagged(other, Tags::Climbable)) touchTime = kTouchHold;
+    if (tagged(other, Tags::StreetProp)) {
         const SceneObject* sensor = Prop_Ground_Detector.get();
         const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
         if (ground && !ground->isGrounded) {
@@ -30,9 +32,9 @@ void WebTouch::onTriggerStay(Collider& other) {
 
 void WebTouch::onTriggerLeave(Collider& other) {
     using namespace SensorContact;
-    if (onLayerNumber(other, kBuildingLayer) || onLayerNumber(other, kNearBuildingLayer))
+    if (onLayerNumber(other, Layers::Building) || onLayerNumber(other, Layers::NearBuilding))
         Building_Detected = false;
-    if (tagged(other, "StreetProp")) Prop_Detected = false;
+    if (tagged(other, Tags::StreetProp)) Prop_Detected = false;
 }
 
 }  // namespace ch

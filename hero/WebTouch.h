@@ -13,8 +13,6 @@ class WebTouch : public Component {
     CH_COMPONENT(WebTouch)
   public:
     static constexpr float kTouchHold = 0.2f;  // s
-    static constexpr int kBuildingLayer = 13;
-    static constexpr int kNearBuildingLayer = 8;
 
     Ref<SceneObject> playerController;  // the hero root
     bool Building_Detected = false;

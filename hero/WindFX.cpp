@@ -1,5 +1,7 @@
 #include "hero/WindFX.h"
 
+#include "contract/AnimationNames.h"
+#include "contract/InputNames.h"
 #include "hero/GroundDetection.h"
 #include "hero/SideDetector.h"
 #include "hero/SideWallRun.h"
@@ -40,7 +42,7 @@ void WindFX::onFrame() {
         Begin_Wind_Time = kBeginWindTime;
         if (!Set_Wind_Time) {
             Wind_Time = kQuietTime;
-            if (ClipPlayer* clip = Wind_Let_Go_Anim.get()) clip->play("Wind_Let_Go");
+            if (ClipPlayer* clip = Wind_Let_Go_Anim.get()) clip->play(AnimClips::WindLetGo);
             Set_Wind_Time = true;
         }
         const SceneObject* sensor = Secondary_Ground_Detector.get();
@@ -48,7 +50,7 @@ void WindFX::onFrame() {
         const PlayerController* controller = object().getComponent<PlayerController>();
         if (ground && ground->isGrounded) {
             Calm();
-            if (world().input().getButtonDown("Jump") && !Jumped) {
+            if (world().input().getButtonDown(InputButtons::Jump) && !Jumped) {
                 Wind_Time = kQuietTime;
                 Jumped = true;
             }
@@ -75,12 +77,12 @@ void WindFX::Blow(float volume) {
         Calm();
         return;
     }
-    if (Animator* fx = Wind_FX.get()) fx->setBool("Blow", true);
+    if (Animator* fx = Wind_FX.get()) fx->setBool(AnimParams::Blow, true);
     Wind_Volume = volume;
 }
 
 void WindFX::Calm() {
-    if (Animator* fx = Wind_FX.get()) fx->setBool("Blow", false);
+    if (Animator* fx = Wind_FX.get()) fx->setBool(AnimParams::Blow, false);
     Wind_Volume = 0.0f;
 }
 

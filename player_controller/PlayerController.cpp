@@ -191,8 +191,8 @@ void PlayerController::LevelAfterWallJump() {
 
 void PlayerController::BuildSubVector() {
     const TouchInput& input = world().input();
-    const float horizontal = input.getAxis("Horizontal");
-    const float vertical = input.getAxis("Vertical");
+    const float horizontal = input.getAxis(InputAxes::Horizontal);
+    const float vertical = input.getAxis(InputAxes::Vertical);
     if (horizontal == 0.0f && vertical == 0.0f) {
         moveDirection2 = Vector3::zero();
         return;
@@ -278,7 +278,7 @@ void PlayerController::DrawWallJumpDetectors() {}
 // Physics-step parts of our own.
 
 void PlayerController::RecomputeProbeMasks() {
-    noWaterCollisionLayers = collisionLayers.without(kWaterLayer);
+    noWaterCollisionLayers = collisionLayers.without(Layers::Water);
 }
 
 void PlayerController::CountContactFreeStep() {

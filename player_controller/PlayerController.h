@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "contract/InputNames.h"
+#include "contract/Layers.h"
+#include "contract/ObjectNames.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -87,11 +90,9 @@ class PlayerController : public Component {
 
     /// The hero's abilities write tuning that this component's frame step copies, so they run first.
     static constexpr int kExecutionOrder = 100;
-    static constexpr const char* kConnectorName = "PlatformPlayerConnector";
-    static constexpr int kWaterLayer = 4;
-    static constexpr int kIgnoredLayer = 2;
-    static constexpr int kCrouchKeyA = 306;
-    static constexpr int kCrouchKeyB = 358;
+    static constexpr const char* kConnectorName = ObjectNames::PlatformConnector;
+    static constexpr int kCrouchKeyA = KeyCode::CrouchA;
+    static constexpr int kCrouchKeyB = KeyCode::CrouchB;
     static constexpr float kFixedStep = 0.02f;  // what the step timers gain per step
     static constexpr float kWaterTimerStep = 0.2f;
     static constexpr float kZipBoostSpeed = 15.0f;
@@ -383,8 +384,8 @@ class PlayerController : public Component {
     Ref<RigidBody> rigidBody;                // the rigid body in use, or none
 
     // Layers.
-    LayerMask collisionLayers = LayerMask::everything().without(kIgnoredLayer);
-    LayerMask noWaterCollisionLayers = LayerMask::everything().without(kIgnoredLayer).without(kWaterLayer);
+    LayerMask collisionLayers = LayerMasks::HeroProbes;
+    LayerMask noWaterCollisionLayers = LayerMasks::HeroProbesNoWater;
 
     bool Climb_Anim_Enabled = true;  // gates the cross-fade into "Climbing"
 

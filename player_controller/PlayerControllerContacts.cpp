@@ -25,7 +25,7 @@ void PlayerController::onTriggerStay(Collider& other) {
     SceneObject& volume = other.object();
     if (allowMovingPlatformSupport && !movingPlatformTag.empty() && volume.compareTag(movingPlatformTag))
         PlatformAttach(volume);
-    if (volume.layer() == kWaterLayer && swimming.allowSwimming) {
+    if (volume.layer() == Layers::Water && swimming.allowSwimming) {
         noCollisionWithWaterTimer = 0.0f;
         noCollisionWithWaterSplashTimer = 0.0f;
     }
@@ -51,7 +51,8 @@ void PlayerController::TouchedPoint(Vector3 point, Vector3 normal) {
 
 void PlayerController::TouchedObject(SceneObject& touched) {
     const TouchInput& input = world().input();
-    const bool stickPushed = input.getAxisRaw("Horizontal") != 0.0f || input.getAxisRaw("Vertical") != 0.0f;
+    const bool stickPushed =
+        input.getAxisRaw(InputAxes::Horizontal) != 0.0f || input.getAxisRaw(InputAxes::Vertical) != 0.0f;
     if (!climbableTag2.empty() && touched.compareTag(climbableTag2) && wallIsClimbable &&
         jumpedOffClimbableObjectTimer >= 0.3f && stickPushed) {
         if (snapToCenterOfObject2 && !snappingToCenter && !currentlyClimbingWall) {

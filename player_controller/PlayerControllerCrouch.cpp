@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "contract/AnimationNames.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -84,7 +85,7 @@ void PlayerController::CrouchToggle() {
         }
     }
 
-    if (Animator* a = animator.get()) a->setBool("crouch", crouching);
+    if (Animator* a = animator.get()) a->setBool(AnimParams::Crouch, crouching);
     finishedCrouching = true;
     canCrouchToAction = !crouching || headRoomClear();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/present/DebugDraw.h"
 
 // Ground detection, slopes, sliding and gravity.
 
@@ -40,6 +41,10 @@ bool PlayerController::groundProbe(Vector3 offset, RaycastHit& into) const {
 }
 
 void PlayerController::DetermineGroundedState() {
+    if (grounded.showGroundDetectionRays && world().debugDraw().listening())
+        for (const Vector3& offset : groundRingOffsets())
+            world().debugDraw().line(pos + maxGroundedHeight2 + offset,
+                                     pos + maxGroundedDistanceDown + offset, Color::yellow());
     RaycastHit ring;
     bool found = false;
     for (const Vector3& offset : groundRingOffsets()) {

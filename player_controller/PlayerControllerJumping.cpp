@@ -1,5 +1,6 @@
 #include "player_controller/PlayerController.h"
 
+#include "contract/AnimationNames.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 
@@ -10,7 +11,7 @@ namespace ch {
 
 namespace {
 
-constexpr const char* kJumpButton = "Jump";
+constexpr const char* kJumpButton = InputButtons::Jump;
 constexpr float kReleaseMemory = 0.2f;  // a release is kept for ten more frame steps
 constexpr float kStuckTakeOff = 0.1f;   // a take-off still on the ground after six frame steps ends
 constexpr float kDoubleJumpClearance = 0.5f;
@@ -91,7 +92,7 @@ void PlayerController::JumpChainAndLanding() {
         jumpTimer += kFixedStep;
     } else if (onGround && !jumpPerformed) {
         SpawnLandingEffect();
-        if (Animator* a = animatorWithController()) a->crossFade("Movement", 0.2f);
+        if (Animator* a = animatorWithController()) a->crossFade(AnimStates::Movement, 0.2f);
         inMidAirFromJump = false;
         jumpTimer += kFixedStep;
     } else if (onGround && jumpTimer == 0.0f && jumpPerformedTime > kStuckTakeOff) {
@@ -104,7 +105,7 @@ void PlayerController::JumpChainAndLanding() {
     if (timeLimitBetweenJumps2 > 0.0f && jumpTimer > timeLimitBetweenJumps2)
         currentJumpNumber = totalJumpNumber;
     if (Animator* a = animatorWithController())
-        a->setFloat("jumpNumber", static_cast<float>(currentJumpNumber));
+        a->setFloat(AnimParams::JumpNumber, static_cast<float>(currentJumpNumber));
     if (!onGround || headHit) jumpPerformed = false;
 }
 
@@ -123,7 +124,7 @@ void PlayerController::Jump() {
         (jumping.doNotIncreaseJumpNumberWhenSliding && sliding))
         currentJumpNumber = 0;
     currentJumpNumber += 1;
-    PlayAtOnce("Jump");
+    PlayAtOnce(AnimStates::Jump);
     jumpTimer = 0.0f;
     moveDirection.y = jumps[static_cast<size_t>(currentJumpNumber - 1)];
     inMidAirFromJump = true;
@@ -132,7 +133,7 @@ void PlayerController::Jump() {
 
 void PlayerController::DoubleJump() {
     Boost(doubleJumpHeight2);
-    PlayAtOnce("DoubleJump");
+    PlayAtOnce(AnimStates::DoubleJump);
 }
 
 void PlayerController::Web_Zip_Jump() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "contract/AnimationNames.h"
 #include "hero/EnemyDetection.h"
 #include "hero/FightMechanics.h"
 #include "hero/SimpleGroundDetection.h"
@@ -33,8 +34,8 @@ bool PlayerController::fightHold() const {
 
 void PlayerController::GettingRotationDirection() {
     const TouchInput& input = world().input();
-    const float horizontal = fightLockOn() ? 0.0f : input.getAxis("Horizontal");
-    directionVector = Vector3(horizontal, 0.0f, input.getAxis("Vertical"));
+    const float horizontal = fightLockOn() ? 0.0f : input.getAxis(InputAxes::Horizontal);
+    directionVector = Vector3(horizontal, 0.0f, input.getAxis(InputAxes::Vertical));
     const float length = directionVector.magnitude();
     if (length <= 0.0f) return;
     // Response curve: a half-pushed stick gives a quarter of the full direction.
@@ -122,8 +123,8 @@ void PlayerController::RotatePlayer() {
     }
 
     const TouchInput& input = world().input();
-    const float horizontal = input.getAxis("Horizontal");
-    const float vertical = input.getAxis("Vertical");
+    const float horizontal = input.getAxis(InputAxes::Horizontal);
+    const float vertical = input.getAxis(InputAxes::Vertical);
     myAngle = std::atan2(fightLockOn() ? 0.0f : horizontal, vertical) * Mathf::Rad2Deg;
 
     if (currentlyOnWall || inMidAirFromWallJump) {
@@ -150,8 +151,8 @@ void PlayerController::SettingPlayerSpeed() {
     const bool runHeld = input.getButton(run.runInputButton) || input.getAxis(run.runInputButton) != 0.0f;
     runSpeedMultiplier = run.useRunningButton && runHeld ? run.runSpeedMultiple : 1.0f;
 
-    const float rawH = std::fabs(input.getAxisRaw("Horizontal"));
-    const float rawV = std::fabs(input.getAxisRaw("Vertical"));
+    const float rawH = std::fabs(input.getAxisRaw(InputAxes::Horizontal));
+    const float rawV = std::fabs(input.getAxisRaw(InputAxes::Vertical));
     h = fightLockOn() ? 0.0f : Mathf::Lerp(h, (rawH - rawV + 1.0f) * 0.5f, dt * 8.0f);
     v = Mathf::Lerp(v, (rawV - rawH + 1.0f) * 0.5f, dt * 8.0f);
 
@@ -160,7 +161,8 @@ void PlayerController::SettingPlayerSpeed() {
         if (scroll.lockMovementOnXAxis || scroll.lockMovementOnZAxis)
             target = rawH * scroll.movementSpeedIfAxisLocked;
         else
-            target = h * sideSpeed2 + v * (input.getAxis("Vertical") >= 0.0f ? forwardSpeed2 : backSpeed2);
+            target = h * sideSpeed2 +
+                     v * (input.getAxis(InputAxes::Vertical) >= 0.0f ? forwardSpeed2 : backSpeed2);
         if (crouching) target *= movement.crouching.crouchMovementSpeedMultiple;
         target *= runSpeedMultiplier;
         // The stick's reach and the build-up scale the speed aimed at, not the rate of approach.
@@ -168,7 +170,7 @@ void PlayerController::SettingPlayerSpeed() {
             Mathf::Lerp(moveSpeed, target * directionVector.magnitude() * accelerationRate, dt * 8.0f);
     }
 
-    if (Animator* a = animatorWithController()) a->setFloat("speed", moveSpeed);
+    if (Animator* a = animatorWithController()) a->setFloat(AnimParams::Speed, moveSpeed);
     decelerationRate += deceleration / 10.0f;
     airSpeed = moveSpeed * midAirMovementSpeedMultiple2;
     if (movement.movementFriction > 0.0f)
@@ -181,8 +183,8 @@ void PlayerController::SettingPlayerSpeed() {
 void PlayerController::GettingMovementDirection() {
     const TouchInput& input = world().input();
     const Movement::FirstPerson& fp = movement.firstPerson;
-    const float horizontal = input.getAxis("Horizontal");
-    const float vertical = input.getAxis("Vertical");
+    const float horizontal = input.getAxis(InputAxes::Horizontal);
+    const float vertical = input.getAxis(InputAxes::Vertical);
     const bool stick = directionVector != Vector3::zero();
 
     RaycastHit below;

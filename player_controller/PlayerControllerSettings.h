@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/InputNames.h"
+#include "contract/Tags.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/math/Vector3.h"
@@ -25,7 +27,7 @@ struct Grounded {
 struct Movement {
     struct Running {
         bool useRunningButton = false;
-        std::string runInputButton = "Fire3";
+        std::string runInputButton = InputButtons::Fire3;
         float runSpeedMultiple = 1.3f;
     };
     struct Crouching {
@@ -47,7 +49,7 @@ struct Movement {
         bool useCameraControllerSettingsIfPossible = true;
         bool alwaysUseFirstPerson = false;
         bool switchToFirstPersonIfInputButtonPressed = false;
-        std::string firstPersonInputButton = "Fire3";
+        std::string firstPersonInputButton = InputButtons::Fire3;
         bool startOffInFirstPersonModeForSwitching = false;
         bool walkBackwardsWhenDownKeyIsPressed = true;
         bool onlyRotateWithCamera = true;
@@ -139,7 +141,7 @@ struct Attacking {
     Ground ground;
     Crouch crouch;
     Air air;
-    std::string attackInputButton = "Fire1";
+    std::string attackInputButton = InputButtons::Fire1;
 };
 
 /// One climbing profile per climbable tag.
@@ -240,7 +242,7 @@ struct Swimming {
 
 struct MovingPlatforms {
     bool allowMovingPlatformSupport = true;
-    std::string movingPlatformTag = "Platform";
+    std::string movingPlatformTag = Tags::Platform;
 };
 
 }  // namespace ch::player_controller

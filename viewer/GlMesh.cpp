@@ -58,4 +58,10 @@ void GlMesh::draw() const {
     glDrawArrays(GL_TRIANGLES, 0, count_);
 }
 
+void GlMesh::drawLines() const {
+    if (count_ == 0) return;
+    glBindVertexArray(vao_);
+    glDrawArrays(GL_LINES, 0, count_);
+}
+
 }  // namespace ch

@@ -21,6 +21,8 @@ class GlMesh {
     /// Replaces the vertices (meshes rebuilt every frame, such as lines, reuse their buffer).
     void upload(const std::vector<ShapeGeometry::Vertex>& vertices);
     void draw() const;
+    /// The vertices as a line list (two a segment).
+    void drawLines() const;
 
   private:
     void release();

@@ -1,5 +1,6 @@
 #include "viewer/KeyTable.h"
 
+#include "contract/InputNames.h"
 #include "platform/input/TouchInput.h"
 
 namespace ch {
@@ -27,32 +28,32 @@ constexpr KeyTable::Key kKeys[] = {
     {SDL_SCANCODE_DOWN, stick(0, -1)},
     {SDL_SCANCODE_LEFT, stick(-1, 0)},
     {SDL_SCANCODE_RIGHT, stick(1, 0)},
-    {SDL_SCANCODE_LSHIFT, button("Fire3")},
-    {SDL_SCANCODE_RSHIFT, button("Fire3")},
-    {SDL_SCANCODE_SPACE, button("Jump")},
+    {SDL_SCANCODE_LSHIFT, button(InputButtons::Fire3)},
+    {SDL_SCANCODE_RSHIFT, button(InputButtons::Fire3)},
+    {SDL_SCANCODE_SPACE, button(InputButtons::Jump)},
     {SDL_SCANCODE_E, kWebKey},
-    {SDL_SCANCODE_Q, button("Defend")},
-    {SDL_SCANCODE_F, button("Web Drag")},
-    {SDL_SCANCODE_R, button("Fly")},
+    {SDL_SCANCODE_Q, button(InputButtons::Defend)},
+    {SDL_SCANCODE_F, button(InputButtons::WebDrag)},
+    {SDL_SCANCODE_R, button(InputButtons::Fly)},
     {SDL_SCANCODE_C, keys(KeyCode::CrouchA)},
     {SDL_SCANCODE_ESCAPE, keys(KeyCode::Escape)},
 };
 
 constexpr KeyTable::Button kMouseButtons[] = {
-    {SDL_BUTTON_LEFT, button("Fire1")},
-    {SDL_BUTTON_RIGHT, button("Fire2")},
+    {SDL_BUTTON_LEFT, button(InputButtons::Fire1)},
+    {SDL_BUTTON_RIGHT, button(InputButtons::Fire2)},
 };
 
 constexpr KeyTable::Button kControllerButtons[] = {
-    {SDL_CONTROLLER_BUTTON_A, button("Jump")},
-    {SDL_CONTROLLER_BUTTON_B, button("Defend")},
-    {SDL_CONTROLLER_BUTTON_X, button("Fire1")},
-    {SDL_CONTROLLER_BUTTON_Y, button("Fire2")},
+    {SDL_CONTROLLER_BUTTON_A, button(InputButtons::Jump)},
+    {SDL_CONTROLLER_BUTTON_B, button(InputButtons::Defend)},
+    {SDL_CONTROLLER_BUTTON_X, button(InputButtons::Fire1)},
+    {SDL_CONTROLLER_BUTTON_Y, button(InputButtons::Fire2)},
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kWebKey},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, button("Web Drag")},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, button("Fire3")},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, button(InputButtons::WebDrag)},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, button(InputButtons::Fire3)},
     {SDL_CONTROLLER_BUTTON_RIGHTSTICK, keys(KeyCode::CrouchA)},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, button("Fly")},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, button(InputButtons::Fly)},
     {SDL_CONTROLLER_BUTTON_BACK, keys(KeyCode::Escape)},
     {SDL_CONTROLLER_BUTTON_START, keys(KeyCode::Escape)},
 };

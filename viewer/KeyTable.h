@@ -24,6 +24,7 @@ namespace ch {
 /// | C                    | crouch key (306)               |
 /// | Esc                  | back key (27)                  |
 /// | mouse motion         | look pad                       |
+/// | F3                   | (viewer) debug drawing on / off |
 ///
 /// Keys are matched by position (scancodes), so WASD sits under the left hand on any layout.
 class KeyTable {
@@ -45,6 +46,9 @@ class KeyTable {
     static const InputAction* mouseButton(uint8_t button);
     static const InputAction* controllerButton(uint8_t button);
 
+    /// Shows and hides the debug-draw channel (the "show detectors" lines); it opens the channel, so
+    /// nothing is drawn into it while hidden.
+    static constexpr SDL_Scancode kDebugDrawKey = SDL_SCANCODE_F3;
     /// Look-pad delta per pixel of mouse motion.
     static constexpr float kMouseLook = 0.1f;
     /// Look-pad delta per second with the right stick fully over.

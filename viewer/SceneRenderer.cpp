@@ -4,11 +4,13 @@
 
 #include "platform/core/World.h"
 #include "platform/present/Camera.h"
+#include "platform/present/DebugDraw.h"
 #include "platform/present/Light.h"
 #include "platform/present/LineRenderer.h"
 #include "platform/present/Presentation.h"
 #include "platform/present/Renderer.h"
 #include "viewer/ColliderShapes.h"
+#include "viewer/DebugLines.h"
 #include "viewer/RibbonBuilder.h"
 
 namespace ch {
@@ -154,6 +156,7 @@ ViewCamera SceneRenderer::draw(World& world, int width, int height) {
 
     drawLines(world, view);
     glDisable(GL_DEPTH_TEST);
+    drawDebug(world, view);
     return view;
 }
 
@@ -217,6 +220,17 @@ void SceneRenderer::drawLines(World& world, const ViewCamera& view) {
     setFrameUniforms(unlit_, world, view);
     ribbons_.upload(vertices);
     ribbons_.draw();
+}
+
+void SceneRenderer::drawDebug(World& world, const ViewCamera& view) {
+    const DebugDraw& channel = world.debugDraw();
+    if (!channel.listening() || channel.shapes().empty()) return;
+    debugVertices_.clear();
+    DebugLines::add(channel, debugVertices_);
+    setFrameUniforms(unlit_, world, view);
+    unlit_.set("uFog", 0);  // development lines stay readable in the fog
+    debugLines_.upload(debugVertices_);
+    debugLines_.drawLines();
 }
 
 }  // namespace ch

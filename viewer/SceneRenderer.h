@@ -20,7 +20,8 @@ class World;
 /// Draws the 3D part of a frame from the world's presentation state: the sky colour behind
 /// everything, each running renderer as its object's collider shapes in its material's colour, lit by
 /// the first directional light and the ambient light, fogged by distance (exponential squared) when
-/// the render settings ask for fog, and the line renderers as ribbons facing the camera.
+/// the render settings ask for fog, and the line renderers as ribbons facing the camera. While the
+/// world's debug-draw channel is listened to (the viewer's debug key), its shapes go on top of it all.
 class SceneRenderer {
   public:
     /// Compiles the shaders and uploads the unit shapes; needs a current GL context.
@@ -40,12 +41,15 @@ class SceneRenderer {
     void collect(World& world);
     void drawShapes(const std::vector<Drawn>& shapes);
     void drawLines(World& world, const ViewCamera& view);
+    void drawDebug(World& world, const ViewCamera& view);
     const GlMesh* meshFor(const ShapeDraw& shape);
 
     GlProgram lit_;
     GlProgram unlit_;
     GlMesh cube_, sphere_, cylinder_;
     GlMesh ribbons_;
+    GlMesh debugLines_;
+    std::vector<ShapeGeometry::Vertex> debugVertices_;
     struct CachedMesh {
         std::weak_ptr<const TriangleMesh> source;
         GlMesh mesh;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/present/DebugDraw.h"
 #include "platform/present/Presentation.h"
 #include "viewer/DesktopInput.h"
+#include "viewer/KeyTable.h"
 #include "viewer/RenderTarget.h"
 #include "viewer/SceneRenderer.h"
 #include "viewer/UiLayer.h"
@@ -24,6 +26,7 @@ struct Viewer::State {
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiLayer> ui;
     UiPainter painter;
+    bool toggleDebugDraw = false;  // the debug key went down since the last frame
 
     ~State() {
         ui.reset();
@@ -106,6 +109,8 @@ bool Viewer::pollEvents() {
                 // Tab holds the mouse in the window for endless turning, and lets it go again.
                 if (e.key.keysym.scancode == SDL_SCANCODE_TAB && !e.key.repeat)
                     SDL_SetRelativeMouseMode(SDL_GetRelativeMouseMode() ? SDL_FALSE : SDL_TRUE);
+                if (e.key.keysym.scancode == KeyTable::kDebugDrawKey && !e.key.repeat)
+                    s_->toggleDebugDraw = !s_->toggleDebugDraw;
                 break;
             default:
                 break;
@@ -122,6 +127,11 @@ bool Viewer::frame(World& world, float dt) {
     SDL_GL_GetDrawableSize(s_->window, &width, &height);
     world.presentation().setScreenSize(width, height);
     input_->setWindowHeight(height);
+    if (s_->toggleDebugDraw) {
+        DebugDraw& channel = world.debugDraw();
+        channel.setListening(!channel.listening());
+        s_->toggleDebugDraw = false;
+    }
     draw(world, width, height, dt);
     return true;
 }

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/AppOptions.h"
 #include "app/Autoplay.h"
-#include "content/GameScene.h"
 #include "app/RunReport.h"
+#include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/present/Presentation.h"
@@ -63,7 +64,7 @@ int runViewer(const ViewerOptions& o) {
 
     // As the headless run: straight into the city until the front end's scene flow is in.
     std::string scene = o.app.scene.empty() ? kGameScene : o.app.scene;
-    if (!world.loadSceneNow(scene)) {
+    if (!world.hasScene(scene) || !world.loadSceneNow(scene)) {
         std::fprintf(stderr, "cityhero-viewer: no scene named '%s'\n", scene.c_str());
         return 2;
     }
@@ -83,7 +84,7 @@ int runViewer(const ViewerOptions& o) {
     bool written = !screenshot || writeScreenshot(viewer, o.screenshot);
     world.store().flush();
     std::printf("%s\n", report.summary().c_str());
-    return written ? 0 : 1;
+    return stdoutWritten("cityhero-viewer") && written ? 0 : 1;
 }
 
 }  // namespace ch

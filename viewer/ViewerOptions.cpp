@@ -1,8 +1,5 @@
 #include "viewer/ViewerOptions.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -11,22 +8,23 @@ namespace ch {
 namespace {
 
 bool parseCount(const char* s, uint64_t& out) {
-    if (!s || !*s || *s == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long v = std::strtoull(s, &end, 10);
-    if (errno != 0 || *end != '\0' || v == 0 || v > 100000000ull) return false;
+    uint64_t v = 0;
+    if (!s || !parseDecimal(s, v) || v == 0 || v > 100000000ull) return false;
     out = v;
     return true;
 }
 
 bool parseSize(const char* s, int& width, int& height) {
-    int w = 0, h = 0;
-    char tail = 0;
-    if (!s || std::sscanf(s, "%dx%d%c", &w, &h, &tail) != 2) return false;
+    if (!s) return false;
+    std::string_view text = s;
+    const size_t x = text.find('x');
+    uint64_t w = 0, h = 0;
+    if (x == std::string_view::npos || !parseDecimal(text.substr(0, x), w) ||
+        !parseDecimal(text.substr(x + 1), h))
+        return false;
     if (w < 16 || h < 16 || w > 8192 || h > 8192) return false;
-    width = w;
-    height = h;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
     return true;
 }
 
@@ -76,7 +74,12 @@ bool parseViewerOptions(int argc, const char* const* argv, ViewerOptions& out, s
         if (a.starts_with("--") && a != "--help" && a != "--quiet" && next) game.push_back(argv[++i]);
     }
     if (!out.screenshot.empty() && out.frames == 0) out.frames = ViewerOptions::kScreenshotFrames;
-    return parseAppOptions(static_cast<int>(game.size()), game.data(), out.app, error);
+    if (!parseAppOptions(static_cast<int>(game.size()), game.data(), out.app, error)) return false;
+    if (out.app.headless) {
+        error = "--headless runs the game without a window: that is build/cityhero (or ./run.sh --headless)";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ch

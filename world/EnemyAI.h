@@ -9,7 +9,10 @@ namespace ch {
 class EnemyAI : public Component {
     CH_COMPONENT(EnemyAI)
   public:
+    float health = 100.0f;
     bool dead = false;
+    bool isBoss = false;
+    float takingHits = 0.0f;  // s of the open hit window
 };
 
 }  // namespace ch

@@ -16,6 +16,9 @@ namespace ch {
 class Component;
 class World;
 
+/// The tag of an object that nobody tagged.
+inline constexpr const char* kUntaggedTag = "Untagged";
+
 /// An object of the scene (or a template outside it): name, tag, layer, active flag, transform and
 /// components. Owned by its world; other code holds it through `Ref<SceneObject>`.
 class SceneObject final : public Object {
@@ -139,7 +142,7 @@ class SceneObject final : public Object {
     World& world_;
     uint64_t id_ = 0;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_ = kUntaggedTag;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

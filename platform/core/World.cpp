@@ -6,6 +6,7 @@
 #include "platform/ads/AdService.h"
 #include "platform/ads/SimulatedAdService.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/present/DebugDraw.h"
 #include "platform/present/Presentation.h"
 #include "platform/store/MemoryStore.h"
 
@@ -23,7 +24,8 @@ World::World(uint64_t seed)
       store_(std::make_unique<MemoryStore>()),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       ads_(std::make_unique<SimulatedAdService>()),
-      presentation_(std::make_unique<Presentation>(&log_)) {}
+      presentation_(std::make_unique<Presentation>(&log_)),
+      debugDraw_(std::make_unique<DebugDraw>()) {}
 
 World::~World() {
     // Objects go before the services their components may still touch while being destroyed; the
@@ -64,6 +66,7 @@ void World::frame(float dt) {
     unscaledTime_ += dt;
     deltaTime_ = std::min(dt * timeScale_, kMaxDeltaTime);
     time_ += deltaTime_;
+    debugDraw_->beginFrame(dt);
 
     // 1. Input.
     inputFrame_.clear();

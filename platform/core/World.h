@@ -21,6 +21,7 @@ class KeyValueStore;
 class PhysicsWorld;
 class AdService;
 class Presentation;
+class DebugDraw;
 
 /// Builds the objects of one scene into the world.
 using SceneBuilder = std::function<void(World&)>;
@@ -130,6 +131,8 @@ class World {
     AdService* ads() { return ads_.get(); }
     /// World-wide presentation state: render settings, quality level, screen size, links.
     Presentation& presentation() { return *presentation_; }
+    /// The debug-draw channel (closed, and free, until the viewer listens).
+    DebugDraw& debugDraw() { return *debugDraw_; }
     void setAdService(std::unique_ptr<AdService> ads);
 
     void quit() { quitRequested_ = true; }
@@ -181,6 +184,7 @@ class World {
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<Presentation> presentation_;
+    std::unique_ptr<DebugDraw> debugDraw_;
 
     uint64_t idCounter_ = 0;
     std::vector<std::unique_ptr<SceneObject>> objects_;

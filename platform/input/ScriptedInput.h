@@ -28,8 +28,8 @@ class ScriptedInput final : public InputSource {
     void setAxis(const std::string& name, float value) { held_.axes[name] = value; }
     void setRawAxis(const std::string& name, float value) { held_.rawAxes[name] = value; }
     void setStick(float horizontal, float vertical) {
-        setAxis("Horizontal", horizontal);
-        setAxis("Vertical", vertical);
+        setAxis(BuiltinAxes::kStickX, horizontal);
+        setAxis(BuiltinAxes::kStickY, vertical);
     }
     void hold(const std::string& button, bool held = true) {
         if (held)

@@ -12,8 +12,8 @@ float lookup(const Map& m, std::string_view name) {
 
 float TouchInput::getAxis(std::string_view name) const {
     if (!enabled_) return 0.0f;
-    if (name == "Mouse X") return current_.lookDelta.x;
-    if (name == "Mouse Y") return current_.lookDelta.y;
+    if (name == BuiltinAxes::kLookX) return current_.lookDelta.x;
+    if (name == BuiltinAxes::kLookY) return current_.lookDelta.y;
     return lookup(current_.axes, name);
 }
 
@@ -56,9 +56,15 @@ bool TouchInput::getKeyUp(int code) const {
     return (!held && was) || current_.keyTaps.count(code) > 0;
 }
 
+bool TouchInput::takeKeyDown(int code) {
+    if (!getKeyDown(code)) return false;
+    return takenKeys_.insert(code).second;
+}
+
 void TouchInput::beginFrame(const InputFrame& frame) {
     previous_ = std::move(current_);
     current_ = frame;
+    takenKeys_.clear();
 }
 
 }  // namespace ch

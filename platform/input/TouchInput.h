@@ -9,14 +9,14 @@
 
 namespace ch {
 
-/// Key codes the game reads.
-namespace KeyCode {
-inline constexpr int Escape = 27;  // the device back key
-inline constexpr int E = 101;      // counts as the web key
-inline constexpr int Web = 326;
-inline constexpr int CrouchA = 306;
-inline constexpr int CrouchB = 358;
-}  // namespace KeyCode
+/// Axis names the input kit itself knows: the look deltas read as the look axes, and
+/// `ScriptedInput::setStick` sets the stick axes. The game takes them from its scene contract.
+namespace BuiltinAxes {
+inline constexpr const char* kStickX = "Horizontal";
+inline constexpr const char* kStickY = "Vertical";
+inline constexpr const char* kLookX = "Mouse X";
+inline constexpr const char* kLookY = "Mouse Y";
+}  // namespace BuiltinAxes
 
 /// What an input source reports for one frame: held states and axis values. Edges are derived from
 /// the previous frame, and a tap (pressed and released within the frame) can be reported on its own.
@@ -28,7 +28,7 @@ struct InputFrame {
     std::set<int> keysHeld;
     std::set<int> keyTaps;
     bool lookPadPressed = false;
-    Vector2 lookDelta;  // also readable as the axes "Mouse X" and "Mouse Y"
+    Vector2 lookDelta;  // also readable as the look axes
     Vector2 pointerPosition;
     bool pointerHeld = false;
 
@@ -62,6 +62,10 @@ class TouchInput {
     bool getKey(int code) const;
     bool getKeyDown(int code) const;
     bool getKeyUp(int code) const;
+    /// A key press that one handler acts on: true when the key went down this frame and no handler
+    /// has taken it yet this frame, and takes it. The back key closes one screen per press this way,
+    /// whatever order the handlers run in.
+    bool takeKeyDown(int code);
     bool lookPadPressed() const { return current_.lookPadPressed; }
     Vector2 lookDelta() const { return current_.lookDelta; }
     Vector2 pointerPosition() const { return current_.pointerPosition; }
@@ -80,6 +84,7 @@ class TouchInput {
   private:
     InputFrame current_;
     InputFrame previous_;
+    std::set<int> takenKeys_;  // this frame's presses already acted on
     bool enabled_ = true;
 };
 

@@ -18,6 +18,8 @@ struct Color {
     static constexpr Color red() { return {1, 0, 0, 1}; }
     static constexpr Color green() { return {0, 1, 0, 1}; }
     static constexpr Color blue() { return {0, 0, 1, 1}; }
+    static constexpr Color yellow() { return {1, 1, 0, 1}; }
+    static constexpr Color cyan() { return {0, 1, 1, 1}; }
 
     static Color Lerp(Color a, Color b, float t) {
         t = Mathf::Clamp01(t);

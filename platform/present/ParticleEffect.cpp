@@ -85,6 +85,14 @@ float ParticleEffect::time() const {
 
 void ParticleEffect::onSwitchOn() {
     if (playOnAwake) play(false);
+    if (removeWhenDone) startRoutine(removeOnceDone());
+}
+
+Routine ParticleEffect::removeOnceDone() {
+    do {
+        co_await nextFrame();
+    } while (isAlive());
+    world().remove(object());
 }
 
 void ParticleEffect::onSwitchOff() {

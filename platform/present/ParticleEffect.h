@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace ch {
 
@@ -12,6 +13,8 @@ namespace ch {
 /// - `play` restarts the emission from the start; `stop` ends it, keeping the particles unless asked
 ///   to clear them. Both reach the effects below by default.
 /// - With `playOnAwake` it plays when switched on; switching it off clears it.
+/// - With `removeWhenDone` the object is removed once nothing of it is alive any more, as a
+///   one-shot effect spawned from a template wants.
 class ParticleEffect : public Component {
     CH_COMPONENT(ParticleEffect)
 
@@ -21,6 +24,7 @@ class ParticleEffect : public Component {
     bool loop = false;
     float startLifetime = 1.0f;
     bool playOnAwake = true;
+    bool removeWhenDone = false;
 
     void play(bool withChildren = true);
     void stop(bool withChildren = true, bool clear = false);
@@ -37,6 +41,7 @@ class ParticleEffect : public Component {
   private:
     double now() const;
     bool aliveSelf() const;
+    Routine removeOnceDone();
     template <class F>
     void forEach(bool withChildren, F&& f);
 

@@ -4,134 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
-#include <charconv>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
+#include "platform/store/SaveFormat.h"
+
 namespace ch {
 namespace {
 
-using Table = std::map<std::string, KeyValueStore::Value, std::less<>>;
-
-constexpr std::string_view kHeader = "CITYHERO-SAVE 1\n";
-constexpr std::string_view kTrailer = "end ";
 // Far above any real save: a bigger file is not ours and is not worth reading into memory.
 constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
 
-std::uint64_t fnv1a(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
-
 std::string errorText(int error) {
     return std::system_category().message(error);
-}
-
-// ---- encoding helpers
-
-void appendHex(std::string& out, std::uint64_t value, int digits) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-        out.push_back(kDigits[(value >> shift) & 0xf]);
-}
-
-template <typename T>
-void appendDecimal(std::string& out, T value) {
-    char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-// ---- decoding helpers: each rejects anything the encoder would not have written
-
-bool parseHex(std::string_view text, std::size_t digits, std::uint64_t& out) {
-    if (text.size() != digits) return false;
-    out = 0;
-    for (char c : text) {
-        int digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else {
-            return false;
-        }
-        out = (out << 4) | static_cast<std::uint64_t>(digit);
-    }
-    return true;
-}
-
-template <typename T>
-bool parseDecimal(std::string_view text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return !text.empty() && error == std::errc() && ptr == end;
-}
-
-bool splitAtSpace(std::string_view line, std::string_view& word, std::string_view& rest) {
-    std::size_t space = line.find(' ');
-    if (space == std::string_view::npos) return false;
-    word = line.substr(0, space);
-    rest = line.substr(space + 1);
-    return true;
-}
-
-bool parseValue(char type, std::string_view text, KeyValueStore::Value& out) {
-    if (type == 'i') {
-        int value = 0;
-        if (!parseDecimal(text, value)) return false;
-        out = KeyValueStore::Value::ofInt(value);
-        return true;
-    }
-    std::uint64_t bits = 0;
-    if (type != 'f' || !parseHex(text, 8, bits)) return false;
-    out = KeyValueStore::Value::ofFloat(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
-    return true;
-}
-
-bool parseEntry(std::string_view line, Table& table) {
-    if (line.size() < 2 || line[1] != ' ') return false;
-    std::string_view number, key;
-    KeyValueStore::Value value;
-    if (!splitAtSpace(line.substr(2), number, key) || !KeyValueStore::isValidKey(key)) return false;
-    if (!parseValue(line[0], number, value)) return false;
-    return table.emplace(std::string(key), value).second;
-}
-
-bool parseTrailer(std::string_view line, std::string_view covered, std::size_t entries) {
-    std::string_view count, hash;
-    std::size_t parsedCount = 0;
-    std::uint64_t parsedHash = 0;
-    if (!splitAtSpace(line.substr(kTrailer.size()), count, hash)) return false;
-    return parseDecimal(count, parsedCount) && parsedCount == entries && parseHex(hash, 16, parsedHash) &&
-           parsedHash == fnv1a(covered);
-}
-
-// Leaves `out` untouched unless the bytes are a whole, undamaged save.
-bool decode(std::string_view bytes, Table& out) {
-    if (!bytes.starts_with(kHeader)) return false;
-    Table table;
-    std::size_t pos = kHeader.size();
-    for (;;) {
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) return false;
-        std::string_view line = bytes.substr(pos, end - pos);
-        if (line.starts_with(kTrailer)) {
-            if (end + 1 != bytes.size() || !parseTrailer(line, bytes.substr(0, pos), table.size()))
-                return false;
-            out = std::move(table);
-            return true;
-        }
-        if (!parseEntry(line, table)) return false;
-        pos = end + 1;
-    }
 }
 
 // ---- file helpers: they return an errno value (0 on success) instead of throwing
@@ -215,10 +102,42 @@ int replaceAtomically(const std::string& tmp, const std::string& target, std::st
     return sync ? syncPath(folderOf(target), O_DIRECTORY) : 0;
 }
 
+// Follows a chain of symbolic links to the file they end in, so saves replace the target and keep the
+// link. A dangling link gives its target (the first save creates it); a loop gives the last link, whose
+// open then fails and says so.
+std::string resolveLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(at, error))) break;
+        fs::path target = fs::read_symlink(at, error);
+        if (error) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at.string();
+}
+
+// What stands at the path when it is there and is not a regular file: saving would replace it.
+const char* notAFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return nullptr;
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISFIFO(info.st_mode)) return "a FIFO";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "not a regular file";
+}
+
 }  // namespace
 
 FileStore::FileStore(std::string path, Log* log)
-    : path_(std::move(path)), tmpPath_(path_ + ".tmp"), bakPath_(path_ + ".bak"), log_(log) {
+    : path_(std::move(path)),
+      filePath_(resolveLinks(path_)),
+      tmpPath_(filePath_ + ".tmp"),
+      bakPath_(filePath_ + ".bak"),
+      damagedPath_(filePath_ + ".damaged"),
+      log_(log) {
     load();
 }
 
@@ -227,42 +146,39 @@ FileStore::~FileStore() {
 }
 
 int FileStore::getInt(const std::string& key, int defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && !it->second.isFloat ? it->second.intValue : defaultValue;
+    return values_.getInt(key, defaultValue);
 }
 
 float FileStore::getFloat(const std::string& key, float defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.isFloat ? it->second.floatValue : defaultValue;
+    return values_.getFloat(key, defaultValue);
 }
 
 void FileStore::setInt(const std::string& key, int value) {
-    store(key, Value::ofInt(value));
+    if (values_.set(key, Value::ofInt(value))) save();
 }
 
 void FileStore::setFloat(const std::string& key, float value) {
-    store(key, Value::ofFloat(value));
+    if (values_.set(key, Value::ofFloat(value))) save();
 }
 
 bool FileStore::hasKey(const std::string& key) const {
-    return values_.contains(key);
+    return values_.has(key);
 }
 
 void FileStore::deleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) save();
+    if (values_.erase(key)) save();
 }
 
 void FileStore::deleteAll() {
-    if (values_.empty()) return;
-    values_.clear();
-    save();
+    if (values_.clear()) save();
 }
 
 void FileStore::flush() {
+    if (memoryOnly_) return;
     if (unsaved_) save();
     if (unsaved_ || !unsynced_) return;
-    int error = syncPath(path_, 0);
-    if (error == 0) error = syncPath(folderOf(path_), O_DIRECTORY);
+    int error = syncPath(filePath_, 0);
+    if (error == 0) error = syncPath(folderOf(filePath_), O_DIRECTORY);
     if (error != 0) {
         reportFailure("cannot flush", error);
         return;
@@ -279,22 +195,48 @@ std::string FileStore::defaultPath() {
 }
 
 void FileStore::load() {
+    // Saving renames a new file over the path, which would replace a device or a FIFO with a file (or
+    // fail on a folder every frame): such a path is refused and the game plays on in memory.
+    if (const char* what = notAFile(filePath_)) {
+        memoryOnly_ = true;
+        say("save: " + path_ + " is " + what + ", not a save file; " +
+            (loadLastGoodCopy() ? "using the last good copy; " : "") + "progress is not saved");
+        return;
+    }
     std::string bytes;
     int error = 0;
-    ReadResult read = readFile(path_, bytes, error);
-    if (read == ReadResult::Missing) return;
-    if (read == ReadResult::Ok && decode(bytes, values_)) {
+    ReadResult read = readFile(filePath_, bytes, error);
+    if (read == ReadResult::Missing) {
+        // Without a last good copy this is a first start; with one, the save was lost since.
+        if (!loadLastGoodCopy()) return;
+        say("save: " + path_ + " is missing; restored from the last good copy " + bakPath_);
+        save();
+        return;
+    }
+    ValueTable::Map loaded;
+    if (read == ReadResult::Ok && decodeSave(bytes, loaded)) {
+        values_.replace(std::move(loaded));
         keepLastGoodCopy(bytes);
         return;
     }
+    // The next save replaces the file: whatever it holds is kept aside for whoever looks into it.
     std::string problem =
         "save: " + path_ +
         (read == ReadResult::Ok ? " is damaged" : " cannot be read (" + errorText(error) + ")");
-    if (readFile(bakPath_, bytes, error) == ReadResult::Ok && decode(bytes, values_)) {
-        say(problem + "; using the last good copy");
-        return;
-    }
-    say(problem + "; starting from defaults");
+    problem += ::rename(filePath_.c_str(), damagedPath_.c_str()) == 0
+                   ? " and is kept as " + damagedPath_
+                   : " and cannot be kept aside (" + errorText(errno) + ")";
+    say(problem + (loadLastGoodCopy() ? "; using the last good copy" : "; starting from defaults"));
+    save();
+}
+
+bool FileStore::loadLastGoodCopy() {
+    std::string bytes;
+    int error = 0;
+    ValueTable::Map loaded;
+    if (readFile(bakPath_, bytes, error) != ReadResult::Ok || !decodeSave(bytes, loaded)) return false;
+    values_.replace(std::move(loaded));
+    return true;
 }
 
 // Fsynced, unlike ordinary saves: this copy is what a power loss falls back to.
@@ -303,22 +245,13 @@ void FileStore::keepLastGoodCopy(std::string_view bytes) {
     if (error != 0) say("save: cannot keep a last good copy of " + path_ + " (" + errorText(error) + ")");
 }
 
-void FileStore::store(const std::string& key, Value value) {
-    if (!isValidKey(key)) return;
-    auto [it, inserted] = values_.try_emplace(key, value);
-    if (!inserted) {
-        if (it->second == value) return;
-        it->second = value;
-    }
-    save();
-}
-
 void FileStore::save() {
-    encode();
-    int error = replaceAtomically(tmpPath_, path_, buffer_, false);
+    if (memoryOnly_) return;
+    encodeSave(values_.entries(), buffer_);
+    int error = replaceAtomically(tmpPath_, filePath_, buffer_, false);
     if (error == ENOENT) {
         createParentFolders();
-        error = replaceAtomically(tmpPath_, path_, buffer_, false);
+        error = replaceAtomically(tmpPath_, filePath_, buffer_, false);
     }
     unsaved_ = error != 0;
     if (error != 0) {
@@ -327,29 +260,6 @@ void FileStore::save() {
     }
     unsynced_ = true;
     failing_ = false;
-}
-
-void FileStore::encode() {
-    buffer_.clear();
-    buffer_.append(kHeader);
-    for (const auto& [key, value] : values_) {
-        buffer_.push_back(value.isFloat ? 'f' : 'i');
-        buffer_.push_back(' ');
-        if (value.isFloat) {
-            appendHex(buffer_, std::bit_cast<std::uint32_t>(value.floatValue), 8);
-        } else {
-            appendDecimal(buffer_, value.intValue);
-        }
-        buffer_.push_back(' ');
-        buffer_.append(key);
-        buffer_.push_back('\n');
-    }
-    std::uint64_t hash = fnv1a(buffer_);
-    buffer_.append(kTrailer);
-    appendDecimal(buffer_, values_.size());
-    buffer_.push_back(' ');
-    appendHex(buffer_, hash, 16);
-    buffer_.push_back('\n');
 }
 
 // A game writing every frame would otherwise fill the log with the same failure.
@@ -365,7 +275,7 @@ void FileStore::say(std::string text) {
 }
 
 void FileStore::createParentFolders() const {
-    std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    std::filesystem::path folder = std::filesystem::path(filePath_).parent_path();
     if (folder.empty()) return;
     std::error_code ignored;  // a failure shows up as the save's own error
     std::filesystem::create_directories(folder, ignored);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/ValueTable.h"
 
 namespace ch {
 
@@ -34,6 +33,12 @@ namespace ch {
 /// (fsynced): a damaged save falls back to that copy, then to an empty table. Damage is logged once and is
 /// never fatal, nor is any I/O error: the values in memory stay right, the first failed save is logged, and
 /// later changes keep retrying. Writing a value the key already holds does not touch the disk.
+///
+/// The path's own faults: a symbolic link is followed and its target is saved (the link stays); a path
+/// that is there but is not a regular file (a device, a FIFO, a folder) is refused with one line and the
+/// game plays on in memory; a missing save beside a good last good copy is restored from it; a save that
+/// is damaged or cannot be read is renamed to `<path>.damaged` (one copy, the latest) before anything
+/// replaces it, and the line says so.
 /// One FileStore per path: two stores on the same file would overwrite each other's saves.
 class FileStore final : public KeyValueStore {
   public:
@@ -58,26 +63,26 @@ class FileStore final : public KeyValueStore {
     static std::string defaultPath();
 
   private:
-    using Table = std::map<std::string, Value, std::less<>>;
-
     void load();
+    bool loadLastGoodCopy();
     void keepLastGoodCopy(std::string_view bytes);
-    void store(const std::string& key, Value value);
     void save();
-    void encode();
     void reportFailure(std::string_view what, int error);
     void say(std::string text);
     void createParentFolders() const;
 
-    std::string path_;
+    std::string path_;      // as given, for messages
+    std::string filePath_;  // the file a symbolic link at the path ends in, else the path
     std::string tmpPath_;
     std::string bakPath_;
+    std::string damagedPath_;
     Log* log_ = nullptr;
-    Table values_;
-    std::string buffer_;     // reused by every save so a per-frame write does not allocate
-    bool unsaved_ = false;   // the last save failed: flush retries it
-    bool unsynced_ = false;  // saved since the last fsync
-    bool failing_ = false;   // a failure was logged and nothing has succeeded since
+    ValueTable values_;
+    std::string buffer_;       // reused by every save so a per-frame write does not allocate
+    bool unsaved_ = false;     // the last save failed: flush retries it
+    bool unsynced_ = false;    // saved since the last fsync
+    bool failing_ = false;     // a failure was logged and nothing has succeeded since
+    bool memoryOnly_ = false;  // the path is not a file the store may replace
 };
 
 }  // namespace ch

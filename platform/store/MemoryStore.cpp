@@ -3,13 +3,11 @@
 namespace ch {
 
 int MemoryStore::getInt(const std::string& key, int defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && !it->second.isFloat ? it->second.intValue : defaultValue;
+    return values_.getInt(key, defaultValue);
 }
 
 float MemoryStore::getFloat(const std::string& key, float defaultValue) const {
-    auto it = values_.find(key);
-    return it != values_.end() && it->second.isFloat ? it->second.floatValue : defaultValue;
+    return values_.getFloat(key, defaultValue);
 }
 
 void MemoryStore::setInt(const std::string& key, int value) {
@@ -21,7 +19,7 @@ void MemoryStore::setFloat(const std::string& key, float value) {
 }
 
 bool MemoryStore::hasKey(const std::string& key) const {
-    return values_.contains(key);
+    return values_.has(key);
 }
 
 void MemoryStore::deleteKey(const std::string& key) {
@@ -33,13 +31,7 @@ void MemoryStore::deleteAll() {
 }
 
 void MemoryStore::store(const std::string& key, Value value) {
-    if (!isValidKey(key)) return;
-    auto [it, inserted] = values_.try_emplace(key, value);
-    if (!inserted) {
-        if (it->second == value) return;
-        it->second = value;
-    }
-    writeLog_.push_back({key, value.isFloat, value.intValue, value.floatValue});
+    if (values_.set(key, value)) writeLog_.push_back({key, value.isFloat, value.intValue, value.floatValue});
 }
 
 }  // namespace ch

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/ValueTable.h"
 
 namespace ch {
 
@@ -37,7 +36,7 @@ class MemoryStore final : public KeyValueStore {
   private:
     void store(const std::string& key, Value value);
 
-    std::map<std::string, Value, std::less<>> values_;
+    ValueTable values_;
     std::vector<StoreWrite> writeLog_;
 };
 

@@ -102,6 +102,14 @@ TEST(AppOptions, BadOptionsAreRefusedWithAReason) {
         {{"cityhero", "--seed", "-3"}, false},
         {{"cityhero", "--save", ""}, false},
         {{"cityhero", "--frobnicate"}, false},
+        {{"cityhero", "--headless"}, true},
+        {{"cityhero", "--scene", ""}, false},
+        {{"cityhero", "--seconds", "0x10"}, false},
+        {{"cityhero", "--seconds", " 5"}, false},
+        {{"cityhero", "--seconds", "+5"}, false},
+        {{"cityhero", "--seconds", "2.5e1"}, true},
+        {{"cityhero", "--seed", "0x10"}, false},
+        {{"cityhero", "--seed", "5 "}, false},
     };
     for (const auto& c : cases) {
         AppOptions o;

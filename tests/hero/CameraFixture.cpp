@@ -1,6 +1,8 @@
 #include "CameraFixture.h"
 
 #include "content/Layers.h"
+#include "contract/InputNames.h"
+#include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
 #include "hero/CameraController.h"
 #include "hero/PadDetector.h"
@@ -22,7 +24,7 @@ CameraGround::CameraGround(const Setup& setup) {
             o.addComponentWith<BoxCollider>([&](BoxCollider& c) { c.setSize(b.size); });
             boxes.push_back(&o);
         }
-        game = &w.createObject("GameState").addComponent<GameManager>();
+        game = &w.createObject(ObjectNames::GameState).addComponent<GameManager>();
         rig = buildHeroRig(w, setup.hero);
         camera = rig.camera->getComponent<CameraController>();
         if (!setup.gameCamera) {
@@ -38,7 +40,7 @@ CameraGround::CameraGround(const Setup& setup) {
 }
 
 void CameraGround::tapOrbitButton() {
-    t.input().tap("Fire3");
+    t.input().tap(InputButtons::Fire3);
     steps(1);
 }
 

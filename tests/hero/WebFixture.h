@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/HeroRig.h"
+#include "contract/InputNames.h"
 #include "platform/core/Component.h"
 #include "platform/input/TouchInput.h"
 #include "platform/math/Vector3.h"

@@ -121,5 +121,30 @@ TEST(EffectsTest, RenderTexturesAndLinesKeepTheirBounds) {
     EXPECT_EQ(line.positionCount(), 0);
 }
 
+// A one-shot copy spawned from a template removes its object once its particles are gone (after
+// duration plus lifetime), and not before; the template itself stays.
+TEST(EffectsTest, AOneShotCopyRemovesItselfOnceNothingOfItIsAlive) {
+    World world;
+    SceneObject* tmpl = nullptr;
+    {
+        World::BuildScope scope(world);
+        tmpl = &world.createTemplate("Dust");
+        tmpl->addComponentWith<ParticleEffect>([](ParticleEffect& p) {
+            p.duration = 0.25f;
+            p.startLifetime = 0.25f;
+            p.removeWhenDone = true;
+        });
+    }
+    SceneObject& copy = world.spawn(*tmpl, Vector3{}, Quaternion::identity());
+    Ref<SceneObject> ref = &copy;
+    for (int i = 0; i < 3; ++i)
+        world.frame(0.125f);
+    EXPECT_FALSE(ref.get() == nullptr);  // 0.375 s: particles still alive
+    world.frame(0.125f);
+    world.frame(0.125f);
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_EQ(world.findTemplate("Dust"), tmpl);
+}
+
 }  // namespace
 }  // namespace ch

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "contract/InputNames.h"
 #include "support/TestWorld.h"
 
 using namespace ch;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,14 @@ namespace ch {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A key such as "f3". Built by appending: "f" + std::to_string(i) trips g++ 12's -Wrestrict in Release.
+template <class Number>
+std::string numberedKey(char prefix, Number n) {
+    std::string key(1, prefix);
+    key += std::to_string(n);
+    return key;
+}
 
 // A fresh folder per test, removed with everything in it afterwards.
 class TempDir {
@@ -246,16 +255,16 @@ TEST(FileStoreTest, ARestartedGameSeesEveryValueBitExact) {
     Log log;
     FileStore first(dir.file("save.dat"), &log);
     for (std::size_t i = 0; i < floats.size(); ++i)
-        first.setFloat("f" + std::to_string(i), floats[i]);
+        first.setFloat(numberedKey('f', i), floats[i]);
     for (std::size_t i = 0; i < ints.size(); ++i)
-        first.setInt("i" + std::to_string(i), ints[i]);
+        first.setInt(numberedKey('i', i), ints[i]);
 
     // The first game has neither flushed nor quit: each write must already be on disk.
     FileStore second(dir.file("save.dat"), &log);
     for (std::size_t i = 0; i < floats.size(); ++i)
-        EXPECT_EQ(bits(second.getFloat("f" + std::to_string(i))), bits(floats[i])) << i;
+        EXPECT_EQ(bits(second.getFloat(numberedKey('f', i))), bits(floats[i])) << i;
     for (std::size_t i = 0; i < ints.size(); ++i)
-        EXPECT_EQ(second.getInt("i" + std::to_string(i)), ints[i]);
+        EXPECT_EQ(second.getInt(numberedKey('i', i)), ints[i]);
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -389,23 +398,28 @@ TEST(FileStoreTest, DamagedSaveFallsBackToTheLastGoodCopyThenToDefaults) {
     }
 }
 
-TEST(FileStoreTest, UnreadableSaveIsNotFatal) {
+TEST(FileStoreTest, UnreadableSaveIsNotFatalAndIsKeptAside) {
     TempDir dir;
     const std::string path = dir.file("save.dat");
-    fs::create_directory(path);
     writeBytes(path + ".bak", playTwoSessions(dir).lastGood);
+    // Bigger than any save of ours (and sparse, so it costs no disk).
+    writeBytes(path, "x");
+    ASSERT_EQ(::truncate(path.c_str(), 65 * 1024 * 1024), 0);
+    {
+        Log log;
+        FileStore store(path, &log);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("cannot be read"), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find("kept as " + path + ".damaged"), std::string::npos) << log.lines()[0];
+        EXPECT_EQ(store.getInt("coins"), 120);
+        store.setInt("frame", 7);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    EXPECT_EQ(fs::file_size(path + ".damaged"), 65u * 1024 * 1024);
     Log log;
-    FileStore store(path, &log);
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("last good copy"), std::string::npos) << log.lines()[0];
-    EXPECT_EQ(store.getInt("coins"), 120);
-
-    // Nothing can be renamed over a folder: every write fails, and the game goes on in memory.
-    for (int frame = 0; frame < 50; ++frame)
-        store.setInt("frame", frame);
-    store.flush();
-    EXPECT_EQ(log.lines().size(), 2u);
-    EXPECT_EQ(store.getInt("frame"), 49);
+    FileStore restarted(path, &log);
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(restarted.getInt("frame"), 7);
 }
 
 TEST(FileStoreTest, WriteFailuresAreLoggedOnceUntilAWriteSucceeds) {
@@ -443,6 +457,133 @@ TEST(FileStoreTest, WriteFailuresAreLoggedOnceUntilAWriteSucceeds) {
     EXPECT_TRUE(otherLog.lines().empty());
 }
 
+// ---- faults of the save's path
+
+TEST(FileStoreTest, ASymbolicLinkIsWrittenThroughToItsTarget) {
+    TempDir dir;
+    fs::create_directory(dir.file("real"));
+    const std::string target = dir.file("real/save.dat");
+    struct Case {
+        std::string name;
+        std::function<std::string()> makeLink;  // returns the path the game is given
+    };
+    const std::vector<Case> cases = {
+        {"relative link",
+         [&] {
+             fs::create_symlink("real/save.dat", dir.file("link.dat"));
+             return dir.file("link.dat");
+         }},
+        {"chain of links",
+         [&] {
+             fs::create_symlink(dir.file("link.dat"), dir.file("chain.dat"));
+             return dir.file("chain.dat");
+         }},
+    };
+    int coins = 0;
+    {
+        FileStore first(target, nullptr);
+        first.setInt("coins", ++coins);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = c.makeLink();
+        {
+            Log log;
+            FileStore store(path, &log);
+            EXPECT_EQ(store.getInt("coins"), coins);
+            store.setInt("coins", ++coins);
+            EXPECT_TRUE(log.lines().empty());
+        }
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(FileStore(target, nullptr).getInt("coins"), coins);
+    }
+
+    // A dangling link gets its target made by the first save.
+    fs::create_symlink("real/new.dat", dir.file("dangling.dat"));
+    FileStore(dir.file("dangling.dat"), nullptr).setInt("coins", 9);
+    EXPECT_TRUE(fs::is_symlink(dir.file("dangling.dat")));
+    EXPECT_EQ(FileStore(dir.file("real/new.dat"), nullptr).getInt("coins"), 9);
+}
+
+TEST(FileStoreTest, APathThatIsNotARegularFileIsRefusedAndTheGamePlaysOnInMemory) {
+    TempDir dir;
+    struct Case {
+        std::string name;
+        std::string path;
+        bool (*isStill)(const fs::file_status&);
+    };
+    std::vector<Case> cases = {
+        {"folder", dir.file("folder"), [](const fs::file_status& s) { return fs::is_directory(s); }},
+        {"FIFO", dir.file("fifo"), [](const fs::file_status& s) { return fs::is_fifo(s); }},
+    };
+    fs::create_directory(cases[0].path);
+    ASSERT_EQ(::mkfifo(cases[1].path.c_str(), 0644), 0);
+    // A device of our own (a copy of /dev/null) where we may make one; else the real one, which a
+    // regression could not replace without root.
+    std::string device = dir.file("null");
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) device = "/dev/null";
+    cases.push_back({"device", device, [](const fs::file_status& s) { return fs::is_character_file(s); }});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        {
+            FileStore store(c.path, &log);
+            for (int frame = 0; frame < 50; ++frame)
+                store.setInt("frame", frame);
+            store.flush();
+            EXPECT_EQ(store.getInt("frame"), 49);
+        }
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0],
+                  "save: " + c.path + " is a " + c.name + ", not a save file; progress is not saved");
+        EXPECT_TRUE(c.isStill(fs::status(c.path)));
+        EXPECT_FALSE(fs::exists(c.path + ".tmp"));
+    }
+}
+
+TEST(FileStoreTest, AMissingSaveIsRestoredFromTheLastGoodCopy) {
+    TempDir dir;
+    const Sessions sessions = playTwoSessions(dir);
+    const std::string path = dir.file("save.dat");
+    writeBytes(path + ".bak", sessions.lastGood);
+    {
+        Log log;
+        FileStore store(path, &log);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0],
+                  "save: " + path + " is missing; restored from the last good copy " + path + ".bak");
+        EXPECT_EQ(store.getInt("coins"), 120);
+        EXPECT_EQ(store.getFloat("volume"), 0.75f);
+    }
+    EXPECT_EQ(readBytes(path), sessions.lastGood);
+    Log log;
+    EXPECT_EQ(FileStore(path, &log).getInt("coins"), 120);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(FileStoreTest, ADamagedSaveIsKeptAsideBeforeItIsReplaced) {
+    TempDir dir;
+    const Sessions sessions = playTwoSessions(dir);
+    const std::string path = dir.file("save.dat");
+    writeBytes(path + ".bak", sessions.lastGood);
+    // Each damaged save replaces the one kept before: one copy, the latest.
+    for (const std::string& damaged : {sessions.save.substr(0, 40), std::string("not a save\n")}) {
+        writeBytes(path, damaged);
+        {
+            Log log;
+            FileStore store(path, &log);
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_EQ(log.lines()[0], "save: " + path + " is damaged and is kept as " + path +
+                                          ".damaged; using the last good copy");
+            store.setInt("coins", 121);
+        }
+        EXPECT_EQ(readBytes(path + ".damaged"), damaged);
+        EXPECT_EQ(FileStore(path, nullptr).getInt("coins"), 121);
+    }
+    EXPECT_FALSE(fs::exists(path + ".damaged.damaged"));
+}
+
 // ---- a game killed while it saves
 
 // Each turn n the child writes a = n, then b = n / 4, then c<n % 5> = n. It resumes by redoing the turn the
@@ -454,7 +595,7 @@ TEST(FileStoreTest, WriteFailuresAreLoggedOnceUntilAWriteSucceeds) {
         for (int n = std::max(resumed, 1);; ++n) {
             store.setInt("a", n);
             store.setFloat("b", static_cast<float>(n) * 0.25f);
-            store.setInt("c" + std::to_string(n % 5), n);
+            store.setInt(numberedKey('c', n % 5), n);
             if (n > resumed && readyFd >= 0 && ::write(readyFd, "x", 1) >= 0) readyFd = -1;
         }
     } catch (...) {
@@ -470,7 +611,7 @@ void expectWrittenInOrder(const FileStore& store) {
     EXPECT_TRUE(b == static_cast<float>(a) * 0.25f || b == static_cast<float>(a - 1) * 0.25f)
         << "a " << a << " b " << b;
     for (int k = 0; k < 5; ++k) {
-        const std::string key = "c" + std::to_string(k);
+        const std::string key = numberedKey('c', k);
         if (!store.hasKey(key)) continue;
         const int c = store.getInt(key, -1);
         EXPECT_TRUE(c % 5 == k && c <= a && c >= a - 5) << key << " " << c << " a " << a;

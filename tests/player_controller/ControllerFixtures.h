@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contract/Tags.h"
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -14,7 +15,7 @@ namespace ch::test {
 
 /// A box collider object (solid unless `trigger`).
 inline SceneObject& addBox(World& world, const std::string& name, Vector3 center, Vector3 size,
-                           const std::string& tag = "Untagged", bool trigger = false) {
+                           const std::string& tag = Tags::Untagged, bool trigger = false) {
     SceneObject& box = world.createObject(name);
     box.setTag(tag);
     box.transform().setPosition(center);

@@ -1,5 +1,6 @@
 #include "support/HeroFixture.h"
 
+#include "contract/ObjectNames.h"
 #include "hero/EnemyDetection.h"
 #include "hero/FightMechanics.h"
 #include "hero/SimpleGroundDetection.h"
@@ -10,7 +11,7 @@ namespace ch::test {
 
 Hero buildHero(World& world, const HeroSetup& setup) {
     Hero hero;
-    SceneObject& root = world.createObject("PlayerController");
+    SceneObject& root = world.createObject(ObjectNames::Hero);
     root.setLayer(kHeroLayer);
     root.transform().setPosition(setup.position);
     // The hero must outlive any platform or car it hangs under.

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "contract/Layers.h"
 #include "platform/core/World.h"
 #include "platform/math/Vector3.h"
 
@@ -37,8 +38,8 @@ struct HeroSetup {
     std::function<void(PlayerController&)> configure{};
 };
 
-inline constexpr int kHeroLayer = 2;
-inline constexpr int kWaterLayer = 4;
+inline constexpr int kHeroLayer = Layers::IgnoreProbes;
+inline constexpr int kWaterLayer = Layers::Water;
 
 /// Builds the hero into `world`; call it inside a build scope (`TestWorld::build`).
 Hero buildHero(World& world, const HeroSetup& setup = {});

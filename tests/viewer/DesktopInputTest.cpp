@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/InputNames.h"
 #include "platform/core/World.h"
 #include "viewer/DesktopInput.h"
 #include "viewer/KeyTable.h"

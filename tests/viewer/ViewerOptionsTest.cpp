@@ -44,8 +44,12 @@ TEST(ViewerOptionsTest, WindowOptionsAndTheGamesOwn) {
 
 TEST(ViewerOptionsTest, BadValuesAreRefusedWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames", "0"},    {"--frames", "-3"},   {"--frames"},      {"--size", "640"}, {"--size", "10x10"},
-        {"--size", "64x64x"}, {"--screenshot", ""}, {"--dt", "0.001"}, {"--bogus"},
+        {"--frames", "0"},      {"--frames", "-3"},     {"--frames"},
+        {"--size", "640"},      {"--size", "10x10"},    {"--size", "64x64x"},
+        {"--screenshot", ""},   {"--dt", "0.001"},      {"--bogus"},
+        {"--frames", "0x10"},   {"--frames", " 5"},     {"--frames", "+5"},
+        {"--size", " 640x360"}, {"--size", "640x 360"}, {"--size", "0x100x100"},
+        {"--headless"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args.front());

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <stb_image.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +22,8 @@
 #include "platform/present/Presentation.h"
 #include "platform/present/Renderer.h"
 #include "platform/present/WorldText.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "support/TestWorld.h"
@@ -320,6 +322,26 @@ TEST(ViewerCommandTest, ScreenshotWritesThePictureOfTheSceneItRan) {
                        pixels[4 * i + 2]);
     EXPECT_GT(colours.size(), 20u) << "a scene, not an empty frame";
     stbi_image_free(pixels);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ViewerCommandTest, AScreenshotThatCannotBeWrittenSaysSoAndFails) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display; the suite runs under xvfb-run";
+    const auto dir = std::filesystem::temp_directory_path() / ("cityhero-full-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string err = (dir / "err.txt").string();
+    const std::string command =
+        std::string(CITYHERO_VIEWER_EXE) +
+        " --screenshot /dev/full --frames 2 --size 64x64 --scene Preview --quiet --save " +
+        (dir / "save.dat").string() + " > /dev/null 2> " + err;
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(err);
+    std::string line, all;
+    while (std::getline(in, line))
+        all += line + "\n";
+    EXPECT_NE(all.find("cityhero-viewer: could not write '/dev/full'\n"), std::string::npos) << all;
     std::filesystem::remove_all(dir);
 }
 

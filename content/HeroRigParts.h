@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "content/HeroRig.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace ch {
+
+class AudioClip;
+class EnemyDetection;
+class SimpleGroundDetection;
+
+/// The pieces the hero rig is assembled from, one feature per file (HeroBody, HeroSensors,
+/// HeroWebRig, HeroCameraRig). Only the hero rig's builders include this.
+namespace hero_rig {
+
+/// A child of `parent` on the probe-ignored layer, where every part of the hero lives.
+SceneObject& child(World& w, const char* name, SceneObject& parent, Vector3 localPos);
+void boxTrigger(SceneObject& o, Vector3 size);
+void sphereTrigger(SceneObject& o, float radius);
+std::shared_ptr<AudioClip> clip(const char* name, float length);
+
+struct Sensors {
+    EnemyDetection* enemy = nullptr;
+    SimpleGroundDetection* fightGround = nullptr;
+    SceneObject* ground = nullptr;
+    SceneObject* surface = nullptr;
+    SceneObject* leftSide = nullptr;
+    SceneObject* rightSide = nullptr;
+};
+
+/// The root's capsule body, look, animator and combat.
+void buildBody(World& w, SceneObject& hero, const HeroRigOptions& options);
+/// The trigger sensors on the hero's children.
+Sensors buildSensors(World& w, SceneObject& hero);
+/// The following, orbiting camera with its look pad.
+SceneObject& buildCameraRig(World& w, SceneObject& hero, Vector3 heroPosition, Quaternion heroRotation);
+/// Everything of the web swing on and around the hero: hands, rays, touch, rope rig, web line,
+/// the web's sounds and the wind.
+void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& rig);
+
+}  // namespace hero_rig
+}  // namespace ch

@@ -1,0 +1,63 @@
+#include "content/HeroRigParts.h"
+#include "contract/Tags.h"
+#include "hero/DragEnemyDetection.h"
+#include "hero/EnemyDetection.h"
+#include "hero/GroundDetection.h"
+#include "hero/HeightTrack.h"
+#include "hero/SideDetector.h"
+#include "hero/SimpleGroundDetection.h"
+#include "hero/StreetPropDetector.h"
+#include "hero/SurfaceDetection.h"
+#include "hero/WallDetection.h"
+#include "platform/core/World.h"
+
+namespace ch::hero_rig {
+
+Sensors buildSensors(World& w, SceneObject& hero) {
+    Sensors s;
+    SceneObject& ground = child(w, "GroundDetector", hero, {0.0f, 0.0f, 0.0f});
+    ground.setTag(Tags::GroundDetector);
+    boxTrigger(ground, {0.4f, 0.3f, 0.4f});
+    ground.addComponentWith<GroundDetection>([&](GroundDetection& g) {
+        g.playerController = &hero;
+        g.secondaryDetection = true;
+    });
+    s.ground = &ground;
+
+    SceneObject& fightGround = child(w, "FightGroundDetector", hero, {0.0f, 0.0f, 0.0f});
+    boxTrigger(fightGround, {0.4f, 0.3f, 0.4f});
+    s.fightGround = &fightGround.addComponent<SimpleGroundDetection>();
+
+    SceneObject& enemy = child(w, "EnemyDetector", hero, {0.0f, 1.0f, 1.5f});
+    boxTrigger(enemy, {1.5f, 1.8f, 3.0f});
+    s.enemy = &enemy.addComponent<EnemyDetection>();
+
+    SceneObject& surface = child(w, "SurfaceDetector", hero, {0.0f, 1.0f, 0.0f});
+    sphereTrigger(surface, 18.0f);  // web reach
+    surface.addComponent<SurfaceDetection>();
+    s.surface = &surface;
+
+    for (auto [name, x] : {std::pair{"LeftSideDetector", -0.7f}, {"RightSideDetector", 0.7f}}) {
+        SceneObject& side = child(w, name, hero, {x, 1.0f, 0.0f});
+        boxTrigger(side, {0.6f, 1.2f, 1.0f});
+        side.addComponent<SideDetector>();
+        (x < 0.0f ? s.leftSide : s.rightSide) = &side;
+    }
+    for (auto [name, x] : {std::pair{"LeftPropDetector", -2.0f}, {"RightPropDetector", 2.0f}}) {
+        SceneObject& prop = child(w, name, hero, {x, 1.5f, 1.0f});
+        boxTrigger(prop, {3.0f, 3.0f, 3.0f});
+        prop.addComponent<StreetPropDetector>();
+    }
+    SceneObject& wall = child(w, "WallDetector", hero, {0.0f, 1.0f, 0.0f});
+    sphereTrigger(wall, 0.8f);
+    wall.addComponent<WallDetection>();
+
+    child(w, "HeightTracker", hero, {0.0f, 0.0f, 0.0f}).addComponent<HeightTrack>();
+
+    SceneObject& drag = child(w, "DragEnemyDetector", hero, {0.0f, 1.0f, 10.0f});
+    boxTrigger(drag, {6.0f, 4.0f, 20.0f});
+    drag.addComponent<DragEnemyDetection>();
+    return s;
+}
+
+}  // namespace ch::hero_rig

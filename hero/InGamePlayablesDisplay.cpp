@@ -1,0 +1,1 @@
+#include "hero/InGamePlayablesDisplay.h"
