@@ -271,9 +271,6 @@ Animator* PlayerController::animatorWithController() const {
     return a && a->hasController() ? a : nullptr;
 }
 
-// The headless build draws no debug lines; the wall-jump probes get drawn once the viewer exists.
-void PlayerController::DrawWallJumpDetectors() {}
-
 // ---------------------------------------------------------------------------------------------------
 // Physics-step parts of our own.
 

@@ -11,6 +11,7 @@
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/present/DebugDraw.h"
 
 // Wall slide and wall jump, and the wall contact of the rigid-body move.
 //
@@ -116,6 +117,16 @@ bool PlayerController::columnWallJumpable(WallColumn column) {
     return noCollisionTimer < 5.0f && !grounded.currentlyGrounded &&
            directionVector.magnitude() >= wallJumping.inputPercentageNeededToWallJump / 100.0f &&
            !touchesClimbable(hit);
+}
+
+void PlayerController::DrawWallJumpDetectors() {
+    DebugDraw& draw = world().debugDraw();
+    if (!wallJumping.showWallJumpDetectors || !draw.listening()) return;
+    for (int level : kWallProbeLevels)
+        for (WallColumn column : {WallColumn::Middle, WallColumn::Left, WallColumn::Right, WallColumn::Back})
+            draw.line(wallProbeStart(level), wallProbeEnd(column, level), Color::yellow());
+    const Vector3 at = transform().position();
+    draw.line(at, at - transform().up() * kFloorClearance - spaceBelowNeededToWallJump2, Color::cyan());
 }
 
 void PlayerController::CheckIfWallJumpIsPossible() {
