@@ -26,7 +26,13 @@ inline constexpr const char* Fly = "Fly";
 inline constexpr const char* Pause = "Pause";
 }  // namespace InputButtons
 
-// The key codes the game reads (back key, web key, crouch keys) are the kit's own: `KeyCode` in
-// platform/input/TouchInput.h.
+/// Key codes the game reads.
+namespace KeyCode {
+inline constexpr int Escape = 27;  // the device back key
+inline constexpr int E = 101;      // counts as the web key
+inline constexpr int Web = 326;
+inline constexpr int CrouchA = 306;
+inline constexpr int CrouchB = 358;
+}  // namespace KeyCode
 
 }  // namespace ch
