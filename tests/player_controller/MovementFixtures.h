@@ -95,6 +95,13 @@ inline void addGutter(World& world, const std::string& name, Vector3 crease, Vec
                 slopeQuad(crease, -across, degrees, faceLength, creaseLength)});
 }
 
+/// A climbing profile for objects tagged `tag`, with the defaults otherwise.
+inline PlayerController::Climbing climbingProfile(const std::string& tag) {
+    PlayerController::Climbing profile;
+    profile.climbableTag = tag;
+    return profile;
+}
+
 /// A hero in a small scene of its own, stepped frame by frame.
 struct HeroScene {
     TestWorld t;
@@ -121,13 +128,23 @@ struct HeroScene {
         return -1;
     }
 
+    /// Runs physics steps (a frame each) until `done` holds after one; the steps run, or -1.
+    int physicsStepsUntil(const std::function<bool()>& done, int maxSteps) {
+        return stepUntil(done, maxSteps, World::kFixedDeltaTime);
+    }
+
     /// Swaps the capsule for a kinematic rigid body with a capsule collider of the same size, so that
-    /// only the controller moves it.
-    RigidBody& useRigidBody() {
+    /// only the controller moves it. A dynamic one (`kinematic` false) cannot tip over; it rests on
+    /// what is under it and so has contacts.
+    RigidBody& useRigidBody(bool kinematic = true) {
         RigidBody* body = nullptr;
         t.build([&](World&) {
             hero.body->setEnabled(false);
-            body = &hero.root->addComponentWith<RigidBody>([](RigidBody& b) {
+            body = &hero.root->addComponentWith<RigidBody>([&](RigidBody& b) {
+                if (!kinematic) {
+                    b.setConstraints(RigidBody::FreezeRotation);
+                    return;
+                }
                 b.setKinematic(true);
                 b.setUseGravity(false);
             });

@@ -6,8 +6,6 @@
 #include "MovementFixtures.h"
 #include "contract/InputNames.h"
 #include "contract/Tags.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/RigidBody.h"
 
 using namespace ch;
 using namespace ch::test;
@@ -15,12 +13,6 @@ using namespace ch::test;
 namespace {
 
 constexpr float kWallGap = 0.3f;  // from the hero's position to the climbable face, ahead (+z)
-
-PlayerController::Climbing vinesProfile() {
-    PlayerController::Climbing profile;
-    profile.climbableTag = Tags::Climbable;
-    return profile;
-}
 
 struct ClimbSetup {
     float gap = kWallGap;
@@ -41,28 +33,9 @@ std::unique_ptr<HeroScene> climbScene(const ClimbSetup& setup) {
                    {4.0f, setup.wallHeight, 0.4f}, setup.tag);
         },
         HeroSetup{.position = {0.0f, setup.heroHeight, 0.0f}, .configure = [&](PlayerController& pc) {
-                      pc.climbing = {vinesProfile()};
+                      pc.climbing = {climbingProfile(Tags::Climbable)};
                       if (setup.configure) setup.configure(pc);
                   }});
-}
-
-/// Swaps the capsule for a dynamic rigid body that cannot tip over (its contacts come from collisions).
-void useDynamicRigidBody(HeroScene& s) {
-    s.t.build([&](World&) {
-        s.hero.body->setEnabled(false);
-        s.hero.root->addComponentWith<RigidBody>(
-            [](RigidBody& b) { b.setConstraints(RigidBody::FreezeRotation); });
-        s.hero.root->addComponentWith<CapsuleCollider>([&](CapsuleCollider& c) {
-            c.setRadius(s.hero.body->radius());
-            c.setHeight(s.hero.body->height());
-            c.setCenter(s.hero.body->center());
-        });
-    });
-}
-
-/// Steps one physics step at a time until `done`; the step count, or -1 within `steps`.
-int stepsUntil(HeroScene& s, const std::function<bool()>& done, int steps) {
-    return s.stepUntil(done, steps, World::kFixedDeltaTime);
 }
 
 /// The stick's raw vertical only (no movement of its own) while the pusher presses the hero into the
@@ -75,9 +48,7 @@ void pressIntoWall(HeroScene& s, float rawVertical) {
 
 void grab(HeroScene& s, float rawVertical) {
     pressIntoWall(s, rawVertical);
-    ASSERT_GT(stepsUntil(
-                  s, [&] { return s.pc().currentlyClimbingWall; }, 20),
-              0);
+    ASSERT_GT(s.physicsStepsUntil([&] { return s.pc().currentlyClimbingWall; }, 20), 0);
     s.pusher->push = Vector3::zero();
 }
 
@@ -154,13 +125,11 @@ TEST(PlayerControllerClimbing, ClimbsUpInBurstsOf32Steps) {
     for (bool rigid : {false, true}) {
         SCOPED_TRACE(rigid ? "rigid body" : "capsule");
         auto s = climbScene({});
-        if (rigid) useDynamicRigidBody(*s);
+        if (rigid) s->useRigidBody(false);
         PlayerController& pc = s->pc();
         s->t.physicsSteps(5);
         setStick(*s, 1.0f);  // walks into the wall and grabs it
-        ASSERT_GT(stepsUntil(
-                      *s, [&] { return pc.currentlyClimbingWall; }, 30),
-                  0);
+        ASSERT_GT(s->physicsStepsUntil([&] { return pc.currentlyClimbingWall; }, 30), 0);
         EXPECT_EQ(pc.climbingMovement, 0.0f);
         const float startY = s->position().y;
         float peak = 0.0f;
@@ -260,8 +229,7 @@ TEST(PlayerControllerClimbing, DownGateAndTheDropOffAtTheFloor) {
         EXPECT_GT(s->position().y, groundY + 1.0f);
 
         setStick(*s, -1.0f);
-        const int landed = stepsUntil(
-            *s, [&] { return pc.grounded.currentlyGrounded; }, 200);
+        const int landed = s->physicsStepsUntil([&] { return pc.grounded.currentlyGrounded; }, 200);
         ASSERT_GT(landed, 0);
         s->t.physicsSteps(2);
         EXPECT_EQ(pc.currentlyClimbingWall, !dropOffAtFloor);
@@ -301,7 +269,7 @@ TEST(PlayerControllerClimbing, EmptySlotsZeroBurstAndNoJumpsStaySound) {
     {
         SCOPED_TRACE("empty slots around the profile");
         auto s = climbScene({.configure = [](PlayerController& pc) {
-            pc.climbing = {std::nullopt, vinesProfile(), std::nullopt};
+            pc.climbing = {std::nullopt, climbingProfile(Tags::Climbable), std::nullopt};
         }});
         s->t.physicsSteps(3);
         EXPECT_EQ(s->pc().tagNum, 1);

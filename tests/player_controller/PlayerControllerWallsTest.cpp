@@ -6,8 +6,6 @@
 #include "MovementFixtures.h"
 #include "contract/InputNames.h"
 #include "contract/Tags.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/RigidBody.h"
 
 using namespace ch;
 using namespace ch::test;
@@ -34,32 +32,6 @@ SceneObject& addLeaningWall(World& w, float steepness) {
     SceneObject& wall = addBox(w, "Wall", foot + up * 5.0f - normal * 0.2f, {6.0f, 10.0f, 0.4f});
     wall.transform().setRotation(Quaternion::FromToRotation(Vector3::back(), normal));
     return wall;
-}
-
-PlayerController::Climbing vinesProfile() {
-    PlayerController::Climbing profile;
-    profile.climbableTag = Tags::Climbable;
-    return profile;
-}
-
-/// Swaps the hero's capsule for a dynamic rigid body that cannot tip over, so that resting on the
-/// floor gives it contacts.
-void useDynamicRigidBody(HeroScene& s) {
-    s.t.build([&](World&) {
-        s.hero.body->setEnabled(false);
-        s.hero.root->addComponentWith<RigidBody>(
-            [](RigidBody& b) { b.setConstraints(RigidBody::FreezeRotation); });
-        s.hero.root->addComponentWith<CapsuleCollider>([&](CapsuleCollider& c) {
-            c.setRadius(s.hero.body->radius());
-            c.setHeight(s.hero.body->height());
-            c.setCenter(s.hero.body->center());
-        });
-    });
-}
-
-/// The first physics step (one frame each) in which `done` holds, or -1 within `steps`.
-int stepsUntil(HeroScene& s, const std::function<bool()>& done, int steps) {
-    return s.stepUntil(done, steps, World::kFixedDeltaTime);
 }
 
 }  // namespace
@@ -111,12 +83,11 @@ TEST(PlayerControllerWalls, CatchNeedsStickSteepWallRoomBelowAndTwoColumns) {
                          // reaches it with the top probe.
                          pc.wallJumping.spaceOnWallNeededToWallJumpLength = 0.3f;
                          if (!c.gravity) pc.gravity = 0.0f;
-                         if (c.climbingProfile) pc.climbing = {vinesProfile()};
+                         if (c.climbingProfile) pc.climbing = {climbingProfile(Tags::Climbable)};
                      }});
         s.t.physicsSteps(3);
         s.t.input().setStick(0.0f, c.stick);
-        const int caughtAt = stepsUntil(
-            s, [&] { return s.pc().currentlyOnWall; }, 40);
+        const int caughtAt = s.physicsStepsUntil([&] { return s.pc().currentlyOnWall; }, 40);
         EXPECT_EQ(caughtAt > 0, c.caught) << "caught at step " << caughtAt;
         if (c.climbingProfile) {
             EXPECT_FALSE(s.pc().middleWallJumpable);
@@ -133,9 +104,7 @@ TEST(PlayerControllerWalls, HangTurnsAwaySlidesFasterAndDropsAfterTwoSeconds) {
         if (rigid) s.useRigidBody();
         s.t.physicsSteps(1);
         s.t.input().setStick(0.0f, 1.0f);
-        ASSERT_GT(stepsUntil(
-                      s, [&] { return s.pc().currentlyOnWall; }, 30),
-                  0);
+        ASSERT_GT(s.physicsStepsUntil([&] { return s.pc().currentlyOnWall; }, 30), 0);
         PlayerController& pc = s.pc();
         EXPECT_EQ(pc.wallNormal, Vector3::back());
 
@@ -178,12 +147,8 @@ TEST(PlayerControllerWalls, WallJumpLeavesAwayFromTheWallFadesAndLevelsAtTheNext
     PlayerController& pc = s.pc();
     s.t.physicsSteps(1);
     s.t.input().setStick(0.0f, 1.0f);
-    ASSERT_GT(stepsUntil(
-                  s, [&] { return s.pc().currentlyOnWall; }, 30),
-              0);
-    ASSERT_GT(stepsUntil(
-                  s, [&] { return !pc.turningToWall; }, 60),
-              0);
+    ASSERT_GT(s.physicsStepsUntil([&] { return s.pc().currentlyOnWall; }, 30), 0);
+    ASSERT_GT(s.physicsStepsUntil([&] { return !pc.turningToWall; }, 60), 0);
     s.t.physicsSteps(5);
     ASSERT_TRUE(pc.currentlyOnWall);
     s.t.input().setStick(0.0f, 0.0f);
@@ -216,9 +181,7 @@ TEST(PlayerControllerWalls, WallJumpLeavesAwayFromTheWallFadesAndLevelsAtTheNext
     EXPECT_TRUE(pc.jumpedOffWallForWallJump);
 
     s.body().setRotation(Quaternion::Euler(12.0f, 180.0f, -7.0f));
-    ASSERT_GT(stepsUntil(
-                  s, [&] { return !pc.inMidAirFromWallJump; }, 200),
-              0);
+    ASSERT_GT(s.physicsStepsUntil([&] { return !pc.inMidAirFromWallJump; }, 200), 0);
     EXPECT_EQ(s.body().rotation(), Quaternion::Euler(0.0f, 180.0f, 0.0f));
 }
 
@@ -262,7 +225,7 @@ TEST(PlayerControllerWalls, OutlineAndWallFlagsOfBothBodies) {
                 addBox(w, "Floor", {0.0f, kHangHeight - 0.5f, 0.0f}, {10.0f, 1.0f, 10.0f});
             },
             {.position = {0.0f, kHangHeight, 0.0f}});
-        if (c.rigid) useDynamicRigidBody(s);
+        if (c.rigid) s.useRigidBody(false);
         PlayerController& pc = s.pc();
         pc.wallJumping.allowWallJumping = c.allowWallJumping;
         s.t.physicsSteps(3);
