@@ -30,6 +30,7 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     dt_ = world.unscaledDeltaTime();
     SceneObject* h = hero(world);
     if (!h) return;
+    if (tour_.fill(frame, world, *h)) return;
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.
         Vector3 p = h->transform().position();
@@ -107,14 +108,7 @@ void Autoplay::steer(InputFrame& frame, World& world, SceneObject& hero) {
     }
     // The stick is relative to the view: turn the world direction into the camera's yaw frame. On the
     // rope it steers in the hero's own frame.
-    float frameYaw = 0.0f;
-    if (hanging())
-        frameYaw = hero.transform().eulerAngles().y;
-    else if (SceneObject* cam = world.find(ObjectNames::HeroCamera))
-        frameYaw = cam->transform().eulerAngles().y;
-    Vector3 local = Quaternion::Euler(0.0f, -frameYaw, 0.0f) * to.normalized();
-    frame.setAxis(InputAxes::Horizontal, local.x);
-    frame.setAxis(InputAxes::Vertical, local.z);
+    setStickToward(frame, to, hanging() ? hero.transform().eulerAngles().y : cameraYaw(world));
 }
 
 void Autoplay::pickNextCrossing() {

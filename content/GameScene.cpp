@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/City.h"
+#include "content/ClimbingGrounds.h"
 #include "content/HeroRig.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
@@ -32,6 +33,7 @@ void buildGameScene(World& world) {
     sun.addComponent<Light>();
 
     buildCity(world, city);
+    buildClimbingGrounds(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
     buildHeroRig(world, city.crossing(city.blocksX / 2, city.blocksZ / 2) + Vector3{0.0f, 0.05f, 0.0f});
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/HeroClimbing.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
 
@@ -70,6 +71,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.hasExitTime = true;
     attack.duration = 0.1f;
     addWebStates(*c);
+    addWallStates(*c);
     return c;
 }
 
