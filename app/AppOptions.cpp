@@ -43,7 +43,7 @@ const char* appUsage() {
            "  --dt S         frame time in seconds (default 1/60; at least 1/60, at most 0.333)\n"
            "  --seed N       random seed (default 1)\n"
            "  --save FILE    save file (default: the user's data folder)\n"
-           "  --scene NAME   scene to start in (default: Game)\n"
+           "  --scene NAME   scene to start in (default: Startup)\n"
            "  --quiet        print the summary only\n"
            "  --headless     accepted for ./run.sh's sake: this program is always headless\n"
            "  --help         this text\n";

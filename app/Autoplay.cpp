@@ -27,6 +27,7 @@ SceneObject* Autoplay::hero(World& world) {
 }
 
 void Autoplay::fill(InputFrame& frame, World& world) {
+    if (menus_.fill(frame, world)) return;
     dt_ = world.unscaledDeltaTime();
     SceneObject* h = hero(world);
     if (!h) return;

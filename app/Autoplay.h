@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/MenuAutoplay.h"
 #include "app/WallTour.h"
 #include "content/City.h"
 #include "platform/core/Random.h"
@@ -16,7 +17,7 @@ namespace ch {
 /// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
 /// makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
 /// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero).
-/// Seeded: the same seed gives the same run.
+/// Seeded: the same seed gives the same run. On the way in it taps through the menus (`MenuAutoplay`).
 class Autoplay final : public InputSource {
   public:
     Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city), tour_(seed, city) {}
@@ -39,6 +40,7 @@ class Autoplay final : public InputSource {
     /// Waypoints of the way to the target crossing: over a street's ramp when one lies ahead.
     void planSegment();
 
+    MenuAutoplay menus_;
     Random random_;
     CityLayout city_;
     WallTour tour_;  // played first

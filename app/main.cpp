@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
     world.setInputSource(std::make_shared<Autoplay>(options.seed, gameCityLayout()));
     registerContent(world);
 
-    // Until the front end's scene flow is in, a run starts straight in the city.
-    std::string scene = options.scene.empty() ? kGameScene : options.scene;
+    std::string scene = options.scene.empty() ? kStartupScene : options.scene;
     if (!world.hasScene(scene) || !world.loadSceneNow(scene)) {
         std::fprintf(stderr, "cityhero: no scene named '%s'\n", scene.c_str());
         return 2;

@@ -26,6 +26,7 @@
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldBullet.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -110,7 +111,7 @@ void BM_RayBullet(benchmark::State& state) {
     World world;
     buildCity(world);
     world.frame(kDt);
-    btDiscreteDynamicsWorld& bullet = world.physics().bulletWorld();
+    btDiscreteDynamicsWorld& bullet = *world.physics().bullet().dynamics;
     auto rays = streetRays();
     size_t i = 0, hits = 0;
     for (auto _ : state) {
@@ -165,7 +166,7 @@ void BM_WalkBullet(benchmark::State& state) {
     World world;
     buildCity(world);
     world.frame(kDt);
-    btDiscreteDynamicsWorld& bullet = world.physics().bulletWorld();
+    btDiscreteDynamicsWorld& bullet = *world.physics().bullet().dynamics;
     btGhostPairCallback ghostPairs;
     bullet.getBroadphase()->getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs);
     btPairCachingGhostObject ghost;

@@ -50,8 +50,8 @@ void buildings(World& w, const CityLayout& city, Transform* root, const Palette&
             float h = heights.range(city.minHeight, city.maxHeight);
             Vector3 c = city.blockCenter(i, j);
             const auto& mat = p.building[static_cast<size_t>(heights.range(0, 3))];
-            box(w, "Building_" + std::to_string(i) + "_" + std::to_string(j), root, {c.x, h * 0.5f, c.z},
-                {city.blockSize, h, city.blockSize}, mat, Layers::Building, Tags::Climbable);
+            buildBuilding(w, "Building_" + std::to_string(i) + "_" + std::to_string(j), {c.x, h * 0.5f, c.z},
+                          {city.blockSize, h, city.blockSize}, root, mat);
         }
 }
 
@@ -91,14 +91,26 @@ void streetPoles(World& w, const CityLayout& city, Transform* root, const Palett
 
 }  // namespace
 
+SceneObject& buildBuilding(World& world, const std::string& name, Vector3 center, Vector3 size,
+                           Transform* parent, std::shared_ptr<Material> look) {
+    if (!look) look = material("Concrete", {0.66f, 0.66f, 0.62f});
+    return box(world, name, parent, center, size, std::move(look), Layers::Building, Tags::Climbable);
+}
+
+SceneObject& buildGround(World& world, Vector3 center, Vector3 size, Transform* parent,
+                         std::shared_ptr<Material> look) {
+    if (!look) look = material("Asphalt", {0.28f, 0.29f, 0.31f});
+    return box(world, "Ground", parent, center, size, std::move(look), Layers::Default);
+}
+
 void buildCity(World& world, const CityLayout& city) {
     Palette palette;
     SceneObject& root = world.createObject("City");
     Vector3 size = city.maxCorner() - city.minCorner();
     Vector3 mid = (city.maxCorner() + city.minCorner()) * 0.5f;
     // Ground a little wider than the city so its edge is never under the hero.
-    box(world, "Ground", &root.transform(), {mid.x, -0.5f, mid.z}, {size.x + 200.0f, 1.0f, size.z + 200.0f},
-        palette.ground, Layers::Default);
+    buildGround(world, {mid.x, -0.5f, mid.z}, {size.x + 200.0f, 1.0f, size.z + 200.0f}, &root.transform(),
+                palette.ground);
     buildings(world, city, &root.transform(), palette);
     streetObstacles(world, city, &root.transform(), palette);
     streetPoles(world, city, &root.transform(), palette);

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "platform/math/Vector3.h"
 
 namespace ch {
 
+class Material;
+class SceneObject;
+class Transform;
 class World;
 
 /// The shape of the city: a grid of blocks with one building each, streets between them, and street
@@ -38,5 +43,14 @@ struct CityLayout {
 
 /// Builds the ground, the buildings, ramps, low walls and street poles of the layout.
 void buildCity(World& world, const CityLayout& layout);
+
+/// The city's pieces, for the city and for test scenes of a street (without a look, each gets a
+/// plain one of its own).
+/// A building: a climbable box on the building layer, centred at `center`.
+SceneObject& buildBuilding(World& world, const std::string& name, Vector3 center, Vector3 size,
+                           Transform* parent = nullptr, std::shared_ptr<Material> look = nullptr);
+/// The ground: a box on the default layer, centred at `center`.
+SceneObject& buildGround(World& world, Vector3 center, Vector3 size, Transform* parent = nullptr,
+                         std::shared_ptr<Material> look = nullptr);
 
 }  // namespace ch

@@ -2,6 +2,7 @@
 
 #include "content/City.h"
 #include "content/ClimbingGrounds.h"
+#include "content/GameHud.h"
 #include "content/HeroRig.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
@@ -35,7 +36,9 @@ void buildGameScene(World& world) {
     buildCity(world, city);
     buildClimbingGrounds(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
-    buildHeroRig(world, city.crossing(city.blocksX / 2, city.blocksZ / 2) + Vector3{0.0f, 0.05f, 0.0f});
+    HeroRig hero =
+        buildHeroRig(world, city.crossing(city.blocksX / 2, city.blocksZ / 2) + Vector3{0.0f, 0.05f, 0.0f});
+    buildGameHud(world, *hero.root);
 }
 
 }  // namespace ch

@@ -16,10 +16,12 @@ void buildBody(World&, SceneObject& hero, const HeroRigOptions& options) {
         body.setCenter({0.0f, options.height * 0.5f, 0.0f});
         body.setStepOffset(options.stepOffset);
     });
-    auto suit = std::make_shared<Material>("Suit");
-    suit->color = {0.75f, 0.1f, 0.12f};
-    hero.addComponent<Renderer>().setSharedMaterial(suit);
-    hero.addComponentWith<Animator>([](Animator& a) { a.controller = heroAnimatorController(); });
+    if (options.look) {
+        auto suit = std::make_shared<Material>("Suit");
+        suit->color = {0.75f, 0.1f, 0.12f};
+        hero.addComponent<Renderer>().setSharedMaterial(suit);
+        hero.addComponentWith<Animator>([](Animator& a) { a.controller = heroAnimatorController(); });
+    }
     hero.addComponent<FightMechanics>();
 }
 

@@ -42,16 +42,16 @@ HeroRig buildHeroRig(World& world, const HeroRigOptions& options) {
     rig.root = &hero;
 
     buildBody(world, hero, options);
-    Sensors sensors = buildSensors(world, hero);
-    rig.camera = &buildCameraRig(world, hero, options.position, options.rotation);
+    Sensors sensors = buildSensors(world, hero, options.sensorVolumes);
+    if (options.camera) rig.camera = &buildCameraRig(world, hero, options.position, options.rotation);
     hero.addComponentWith<PlayerController>([&](PlayerController& pc) {
         pc.playerCamera = rig.camera;
         pc.enemyDetectorScript = sensors.enemy;
         pc.fightGroundDetection = sensors.fightGround;
-        tune(world, pc);
+        if (options.gameTuning) tune(world, pc);
         if (options.configure) options.configure(pc);
     });
-    buildWebRig(world, hero, sensors, rig);
+    if (options.web) buildWebRig(world, hero, sensors, rig);
     return rig;
 }
 

@@ -50,6 +50,15 @@ struct HeroRigOptions {
     float height = 1.8f;
     /// m the capsule climbs without a jump.
     float stepOffset = 0.3f;
+    /// Parts to build besides the body, its sensors and the movement controller.
+    bool look = true;  // renderer and animator
+    bool camera = true;
+    bool web = true;  // the web rig, its sounds and the wind
+    /// The sensors' trigger volumes; without them the sensors report only what a test sets.
+    bool sensorVolumes = true;
+    /// The game's tuning of the movement controller (falling speed, what it climbs, the effects);
+    /// without it the controller keeps its records' defaults.
+    bool gameTuning = true;
     /// Scene values of the controller, set after the game's tuning and before its creation step.
     std::function<void(PlayerController&)> configure{};
 };

@@ -31,10 +31,10 @@ struct Sensors {
     SceneObject* rightSide = nullptr;
 };
 
-/// The root's capsule body, look, animator and combat.
+/// The root's capsule body, combat and (with `options.look`) its look and animator.
 void buildBody(World& w, SceneObject& hero, const HeroRigOptions& options);
-/// The trigger sensors on the hero's children.
-Sensors buildSensors(World& w, SceneObject& hero);
+/// The trigger sensors on the hero's children (their volumes only with `withVolumes`).
+Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes);
 /// The following, orbiting camera with its look pad.
 SceneObject& buildCameraRig(World& w, SceneObject& hero, Vector3 heroPosition, Quaternion heroRotation);
 /// Everything of the web swing on and around the hero: hands, rays, touch, rope rig, web line,

@@ -13,11 +13,17 @@
 
 namespace ch::hero_rig {
 
-Sensors buildSensors(World& w, SceneObject& hero) {
+Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes) {
+    auto box = [&](SceneObject& o, Vector3 size) {
+        if (withVolumes) boxTrigger(o, size);
+    };
+    auto sphere = [&](SceneObject& o, float radius) {
+        if (withVolumes) sphereTrigger(o, radius);
+    };
     Sensors s;
     SceneObject& ground = child(w, "GroundDetector", hero, {0.0f, 0.0f, 0.0f});
     ground.setTag(Tags::GroundDetector);
-    boxTrigger(ground, {0.4f, 0.3f, 0.4f});
+    box(ground, {0.4f, 0.3f, 0.4f});
     ground.addComponentWith<GroundDetection>([&](GroundDetection& g) {
         g.playerController = &hero;
         g.secondaryDetection = true;
@@ -25,37 +31,37 @@ Sensors buildSensors(World& w, SceneObject& hero) {
     s.ground = &ground;
 
     SceneObject& fightGround = child(w, "FightGroundDetector", hero, {0.0f, 0.0f, 0.0f});
-    boxTrigger(fightGround, {0.4f, 0.3f, 0.4f});
+    box(fightGround, {0.4f, 0.3f, 0.4f});
     s.fightGround = &fightGround.addComponent<SimpleGroundDetection>();
 
     SceneObject& enemy = child(w, "EnemyDetector", hero, {0.0f, 1.0f, 1.5f});
-    boxTrigger(enemy, {1.5f, 1.8f, 3.0f});
+    box(enemy, {1.5f, 1.8f, 3.0f});
     s.enemy = &enemy.addComponent<EnemyDetection>();
 
     SceneObject& surface = child(w, "SurfaceDetector", hero, {0.0f, 1.0f, 0.0f});
-    sphereTrigger(surface, 18.0f);  // web reach
+    sphere(surface, 18.0f);  // web reach
     surface.addComponent<SurfaceDetection>();
     s.surface = &surface;
 
     for (auto [name, x] : {std::pair{"LeftSideDetector", -0.7f}, {"RightSideDetector", 0.7f}}) {
         SceneObject& side = child(w, name, hero, {x, 1.0f, 0.0f});
-        boxTrigger(side, {0.6f, 1.2f, 1.0f});
+        box(side, {0.6f, 1.2f, 1.0f});
         side.addComponent<SideDetector>();
         (x < 0.0f ? s.leftSide : s.rightSide) = &side;
     }
     for (auto [name, x] : {std::pair{"LeftPropDetector", -2.0f}, {"RightPropDetector", 2.0f}}) {
         SceneObject& prop = child(w, name, hero, {x, 1.5f, 1.0f});
-        boxTrigger(prop, {3.0f, 3.0f, 3.0f});
+        box(prop, {3.0f, 3.0f, 3.0f});
         prop.addComponent<StreetPropDetector>();
     }
     SceneObject& wall = child(w, "WallDetector", hero, {0.0f, 1.0f, 0.0f});
-    sphereTrigger(wall, 0.8f);
+    sphere(wall, 0.8f);
     wall.addComponent<WallDetection>();
 
     child(w, "HeightTracker", hero, {0.0f, 0.0f, 0.0f}).addComponent<HeightTrack>();
 
     SceneObject& drag = child(w, "DragEnemyDetector", hero, {0.0f, 1.0f, 10.0f});
-    boxTrigger(drag, {6.0f, 4.0f, 20.0f});
+    box(drag, {6.0f, 4.0f, 20.0f});
     drag.addComponent<DragEnemyDetection>();
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "content/GameScene.h"
 #include "content/Layers.h"
+#include "content/MenuScenes.h"
 #include "content/StartupScene.h"
 #include "platform/core/World.h"
 
@@ -11,6 +12,9 @@ void registerContent(World& world) {
     // Layer names first: sensors look layers up by name in every scene.
     Layers::registerNames(world.physics());
     world.registerScene(kStartupScene, buildStartupScene);
+    world.registerScene(SceneNames::PolicyInfo, buildPolicyInfoScene);
+    world.registerScene(SceneNames::Intro, buildIntroScene);
+    world.registerScene(SceneNames::MainMenu, buildMainMenuScene);
     world.registerScene(kGameScene, buildGameScene);
 }
 

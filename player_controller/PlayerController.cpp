@@ -15,11 +15,18 @@ const PlayerController::TextList kNoScripts;
 
 struct PlayerController::PhysicsStep {
     void (PlayerController::*run)();
-    bool dry;       // skipped while in water
-    bool profiles;  // skipped while the climbing list is empty
+    bool dry;            // skipped while in water
+    bool profiles;       // skipped while the climbing list is empty
+    bool later = false;  // its feature is still to come: kept for its place in the order, never run
 };
 
-// The order is fixed: every step reads what the steps before it wrote in the same pass.
+namespace {
+constexpr bool kLater = true;
+}  // namespace
+
+// The order is fixed: every step reads what the steps before it wrote in the same pass. The steps
+// marked `kLater` are those of the features still to come (attacks, pull-up, climbing animation,
+// first person, splashes); what runs is the rest.
 const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ChangeColliderHeightForCrouch, true, false},
     {&PlayerController::RecomputeProbeMasks, false, false},
@@ -27,10 +34,10 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::CountContactFreeStep, false, false},
     {&PlayerController::AvoidSlidingWhileClimbing, true, false},
     {&PlayerController::MovingPlatformParenting, true, false},
-    {&PlayerController::Attacks, true, false},
+    {&PlayerController::Attacks, true, false, kLater},
     {&PlayerController::GettingRotationDirection, true, false},
     {&PlayerController::CheckRBForUseGravity, false, false},
-    {&PlayerController::SplashCheck, false, false},
+    {&PlayerController::SplashCheck, false, false, kLater},
     {&PlayerController::UpdateWaterContact, false, false},
     {&PlayerController::CheckIfWallJumpIsPossible, true, false},
     {&PlayerController::DirectionOfWallJump, true, false},
@@ -41,8 +48,8 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ClimbingWall, true, true},
     {&PlayerController::JumpOffOfClimb, true, true},
     {&PlayerController::ClimbableObjectEdgeDetection, true, true},
-    {&PlayerController::PullingUpClimbableObject, true, true},
-    {&PlayerController::AnimatingClimbing, true, true},
+    {&PlayerController::PullingUpClimbableObject, true, true, kLater},
+    {&PlayerController::AnimatingClimbing, true, true, kLater},
     {&PlayerController::RotatePlayer, true, false},
     {&PlayerController::SettingPlayerSpeed, true, false},
     {&PlayerController::DetermineGroundedState, true, false},
@@ -54,8 +61,8 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ApplyGravity, true, false},
     {&PlayerController::MovePlayer, true, false},
     {&PlayerController::AvoidFallingWhileClimbing, true, false},
-    {&PlayerController::CrouchAttack, true, false},
-    {&PlayerController::SwitchingToFirstPersonMode, false, false},
+    {&PlayerController::CrouchAttack, true, false, kLater},
+    {&PlayerController::SwitchingToFirstPersonMode, false, false, kLater},
     {&PlayerController::Swim, false, false},
 };
 
@@ -118,15 +125,14 @@ void PlayerController::onFrame() {
 void PlayerController::onPhysicsStep() {
     for (const PhysicsStep& step : kPhysicsSteps) {
         // Gates are read when the step is reached: an earlier step of this pass may have changed them.
-        if (step.dry && inWater) continue;
+        if (step.later || (step.dry && inWater)) continue;
         if (step.profiles && !hasClimbingProfile()) continue;
         (this->*step.run)();
     }
 }
 
-void PlayerController::onLateFrame() {
-    FirstPersonLateStep();
-}
+// First person's late step (`FirstPersonLateStep`) comes with first person mode.
+void PlayerController::onLateFrame() {}
 
 void PlayerController::onSwitchOff() {
     if (rigidBodyInUse()) stopRigidBody();

@@ -34,7 +34,8 @@ class SimpleGroundDetection;
 /// The controller never restores a tuning field: whoever changes one sets it back.
 ///
 /// The steps run in a fixed order (see `kPhysicsSteps` in PlayerController.cpp); each feature step is
-/// an operation of its own, implemented in the PlayerController*.cpp file of its feature.
+/// an operation of its own, implemented in the PlayerController*.cpp file of its feature. The steps of
+/// features still to come keep their place in that list, marked `kLater`, and do not run.
 ///
 /// All of the controller's own timers count steps, not time: 0.02 per frame or physics step, 1 per
 /// physics step for the contact counters, 0.2 per physics step for the water timers, always in 32-bit

@@ -16,19 +16,10 @@ constexpr const char* kEnableOnEnterLead = "<color=red>The script to enable on e
 
 void PlayerController::SplashCheck() {}
 
+// What swimming does today is its first part; the rest comes with swimming itself: `Swim2`, then
+// `Swim3` to `Swim7` in the water or `Swim8` and `Swim9` out of it.
 void PlayerController::Swim() {
     Swim1();
-    Swim2();
-    if (inWater) {
-        Swim3();
-        Swim4();
-        Swim5();
-        Swim6();
-        Swim7();
-    } else {
-        Swim8();
-        Swim9();
-    }
 }
 
 void PlayerController::Swim1() {

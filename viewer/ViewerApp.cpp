@@ -62,8 +62,8 @@ int runViewer(const ViewerOptions& o) {
     // Canvases keep their elements where the scene placed them, so the scene is built for the window.
     world.presentation().setScreenSize(o.width, o.height);
 
-    // As the headless run: straight into the city until the front end's scene flow is in.
-    std::string scene = o.app.scene.empty() ? kGameScene : o.app.scene;
+    // As the headless run: from the start-up scene.
+    std::string scene = o.app.scene.empty() ? kStartupScene : o.app.scene;
     if (!world.hasScene(scene) || !world.loadSceneNow(scene)) {
         std::fprintf(stderr, "cityhero-viewer: no scene named '%s'\n", scene.c_str());
         return 2;

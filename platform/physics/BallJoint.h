@@ -8,8 +8,7 @@ namespace ch {
 class BallJoint final : public Joint {
     CH_COMPONENT(BallJoint)
   protected:
-    std::unique_ptr<btTypedConstraint> build(btRigidBody& a, btRigidBody& b, const btVector3& pivotA,
-                                             const btVector3& pivotB, const btQuaternion& toB) const override;
+    void build(JointBuild& build) const override;
 };
 
 }  // namespace ch

@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsRuntime.h"
 
 namespace ch {
 
@@ -19,12 +20,12 @@ void BoxCollider::setSize(Vector3 s) {
     setShapeValue(size_, s);
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::buildShape(Vector3 scale) const {
+void BoxCollider::buildShape(ShapeBuild& build) const {
     Vector3 half =
-        Vector3::Max(absVector(Vector3::Scale(size_, scale)) * 0.5f, Vector3::one() * kMinHalfExtent);
+        Vector3::Max(absVector(Vector3::Scale(size_, build.scale)) * 0.5f, Vector3::one() * kMinHalfExtent);
     auto shape = std::make_unique<btBoxShape>(toBt(half));
     shape->setMargin(std::min(kBoxMargin, std::min(half.x, std::min(half.y, half.z)) * 0.5f));
-    return shape;
+    build.shape = std::move(shape);
 }
 
 Vector3 BoxCollider::closestPoint(Vector3 point) const {

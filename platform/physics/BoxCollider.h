@@ -15,7 +15,7 @@ class BoxCollider final : public Collider {
     Vector3 closestPoint(Vector3 point) const override;
 
   protected:
-    std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
+    void buildShape(ShapeBuild& build) const override;
 
   private:
     Vector3 size_ = Vector3::one();

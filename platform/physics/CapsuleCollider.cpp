@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsRuntime.h"
 #include "platform/physics/ShapeMath.h"
 
 namespace ch {
@@ -39,11 +40,14 @@ void CapsuleCollider::setDirection(int axis) {
     shapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::buildShape(Vector3 scale) const {
-    Dimensions d = scaledDimensions(radius_, height_, direction_, scale);
-    if (direction_ == 0) return std::make_unique<btCapsuleShapeX>(d.radius, 2.0f * d.halfSegment);
-    if (direction_ == 2) return std::make_unique<btCapsuleShapeZ>(d.radius, 2.0f * d.halfSegment);
-    return std::make_unique<btCapsuleShape>(d.radius, 2.0f * d.halfSegment);
+void CapsuleCollider::buildShape(ShapeBuild& build) const {
+    Dimensions d = scaledDimensions(radius_, height_, direction_, build.scale);
+    if (direction_ == 0)
+        build.shape = std::make_unique<btCapsuleShapeX>(d.radius, 2.0f * d.halfSegment);
+    else if (direction_ == 2)
+        build.shape = std::make_unique<btCapsuleShapeZ>(d.radius, 2.0f * d.halfSegment);
+    else
+        build.shape = std::make_unique<btCapsuleShape>(d.radius, 2.0f * d.halfSegment);
 }
 
 Vector3 CapsuleCollider::closestPoint(Vector3 point) const {

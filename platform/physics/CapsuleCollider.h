@@ -20,7 +20,7 @@ class CapsuleCollider final : public Collider {
     Vector3 closestPoint(Vector3 point) const override;
 
   protected:
-    std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
+    void buildShape(ShapeBuild& build) const override;
 
   private:
     float radius_ = 0.5f;

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/physics/PhysicsRuntime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeMath.h"
 
@@ -26,9 +27,9 @@ void CharacterBody::setSkinWidth(float s) {
     skinWidth_ = std::max(s, 0.001f);
 }
 
-std::unique_ptr<btCollisionShape> CharacterBody::buildShape(Vector3 scale) const {
-    CharacterMover::Capsule c = CharacterMover::capsuleOf(*this, scale);
-    return std::make_unique<btCapsuleShape>(c.radius, 2.0f * c.halfSegment);
+void CharacterBody::buildShape(ShapeBuild& build) const {
+    CharacterMover::Capsule c = CharacterMover::capsuleOf(*this, build.scale);
+    build.shape = std::make_unique<btCapsuleShape>(c.radius, 2.0f * c.halfSegment);
 }
 
 void CharacterBody::worldFrame(Vector3& position, Quaternion& rotation) const {

@@ -74,7 +74,7 @@ class CharacterBody final : public Collider {
     Vector3 closestPoint(Vector3 point) const override;
 
   protected:
-    std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
+    void buildShape(ShapeBuild& build) const override;
     void worldFrame(Vector3& position, Quaternion& rotation) const override;
 
   private:

@@ -12,6 +12,7 @@
 #include "platform/physics/Narrowphase.h"
 #include "platform/physics/PhysicsObjects.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldBullet.h"
 #include "platform/physics/RayCollector.h"
 #include "platform/physics/SweepCollector.h"
 
@@ -183,7 +184,7 @@ void CharacterMover::gatherCandidates(Vector3 centre, float reach) {
     shape_.getAabb(btTransform(btQuaternion::getIdentity(), toBt(centre)), lo, hi);
     btVector3 grow(reach, reach, reach);
     std::vector<Collider*> found;
-    PhysicsObjects::collidersInBox(*world_.broadphase_, lo - grow, hi + grow, found);
+    PhysicsObjects::collidersInBox(*world_.bullet_->broadphase, lo - grow, hi + grow, found);
     candidates_.clear();
     for (Collider* c : found)
         if (c != &body_ && PhysicsObjects::shape(*c) && filter_.accepts(*c)) candidates_.push_back(c);
@@ -256,7 +257,7 @@ bool CharacterMover::steepUnder(const Sweep& landing, Vector3 centre) const {
     Vector3 away = horizontalOf(landing.point - centre).normalized();
     Vector3 from = landing.point + away * 0.02f + Vector3::up() * 0.05f;
     RayCollector collector(filter_, false, btVector3(0, -1, 0));
-    world_.dynamics_->rayTest(toBt(from), toBt(from + Vector3::down() * 0.1f), collector);
+    world_.bullet_->dynamics->rayTest(toBt(from), toBt(from + Vector3::down() * 0.1f), collector);
     return !collector.nearest().collider || !walkable(fromBt(collector.nearest().normal));
 }
 

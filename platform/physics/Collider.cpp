@@ -3,10 +3,19 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsRuntime.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 
 namespace ch {
+
+Collider::Collider() = default;
+
+Collider::Collider(const Collider&) = default;
+
+bool Collider::inPhysics() const {
+    return runtime_->world != nullptr;
+}
 
 Collider::~Collider() {
     if (runtime_->world) runtime_->world->removeCollider(*this);
@@ -57,11 +66,11 @@ Bounds Collider::bounds() const {
     Quaternion rotation;
     worldFrame(position, rotation);
     Vector3 scale = transform().lossyScale();
-    std::unique_ptr<btCollisionShape> temporary;
+    ShapeBuild temporary{scale, nullptr};
     const btCollisionShape* shape = runtime_->shape.get();
     if (!shape || runtime_->scale != scale) {
-        temporary = buildShape(scale);
-        shape = temporary.get();
+        buildShape(temporary);
+        shape = temporary.shape.get();
     }
     if (!shape) return Bounds(position, Vector3::zero());
     btVector3 lo, hi;

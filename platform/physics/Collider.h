@@ -1,10 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
-#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
-#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
 #include "platform/core/Component.h"
 #include "platform/math/Bounds.h"
@@ -15,27 +11,8 @@ namespace ch {
 
 class PhysicsWorld;
 class RigidBody;
-
-/// Engine-side state of a switched-on collider (owned by the physics world's bookkeeping).
-struct ColliderRuntime {
-    PhysicsWorld* world = nullptr;  // set while registered
-    std::unique_ptr<btCollisionShape> shape;
-    /// The collider's own Bullet object; empty while it is a child of its rigid body's compound.
-    std::unique_ptr<btCollisionObject> object;
-    struct btDbvtNode* triggerLeaf = nullptr;  // a trigger's leaf in the world's tree of triggers
-    RigidBody* body = nullptr;                 // the body it moves with (compound child or follower)
-    int childIndex = -1;                       // index in the body's compound, or -1
-    Vector3 scale{1, 1, 1};                    // world scale the shape was built for
-    Vector3 position;                          // world frame last applied
-    Quaternion rotation;
-    int layer = 0;
-    uint64_t serial = 0;       // changes with every registration, so stale contact events can be told
-    uint64_t activeStamp = 0;  // contact step in which the collider was last tested for overlaps
-    bool moved = false;        // moved, enabled or reshaped since the last contact step
-    bool trigger = false;      // as built
-    bool mesh = false;
-    bool character = false;
-};
+struct ColliderRuntime;
+struct ShapeBuild;
 
 /// Base of every collider: a solid surface or a trigger volume on its object's layer.
 ///
@@ -50,8 +27,8 @@ struct ColliderRuntime {
 class Collider : public Component {
   public:
     bool hasSteps() const override { return false; }
-    Collider() = default;
-    Collider(const Collider&) = default;
+    Collider();
+    Collider(const Collider&);
     ~Collider() override;
 
     /// Centre of the shape in the object's local space (scaled with the object).
@@ -70,15 +47,16 @@ class Collider : public Component {
     /// Creation order of colliders in their world; contact callbacks are ordered by it.
     uint64_t colliderId() const { return id_; }
     /// Whether the collider is part of the physics now (switched on, object active).
-    bool inPhysics() const { return runtime_->world != nullptr; }
+    bool inPhysics() const;
 
     void onCreate() override;
     void onSwitchOn() override;
     void onSwitchOff() override;
 
   protected:
-    /// The Bullet shape for the current settings at world scale `scale`, centred on the collider's frame.
-    virtual std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const = 0;
+    /// Builds the physics shape for the current settings at the world scale `build.scale`, centred on
+    /// the collider's frame (the engine's own colliders only: `ShapeBuild` is internal to the physics).
+    virtual void buildShape(ShapeBuild& build) const = 0;
     /// World frame of the shape for the object's current pose.
     virtual void worldFrame(Vector3& position, Quaternion& rotation) const;
     /// A setting that changes the shape was written.

@@ -3,14 +3,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsRuntime.h"
 
 namespace ch {
 
-std::unique_ptr<btTypedConstraint> ConeTwistJoint::build(btRigidBody& a, btRigidBody& b,
-                                                         const btVector3& pivotA, const btVector3& pivotB,
-                                                         const btQuaternion& toB) const {
+void ConeTwistJoint::build(JointBuild& build) const {
     Vector3 tx = twistAxis.normalized();
-    if (tx == Vector3::zero()) return nullptr;
+    if (tx == Vector3::zero()) return;
     Vector3 ty = Vector3::ProjectOnPlane(swingAxis, tx).normalized();
     if (ty == Vector3::zero()) {
         btVector3 u, v;
@@ -20,11 +19,11 @@ std::unique_ptr<btTypedConstraint> ConeTwistJoint::build(btRigidBody& a, btRigid
     Vector3 tz = Vector3::Cross(tx, ty);
     // Bullet twists about the frames' x axes and swings about their z (span 1) and y (span 2) axes.
     btMatrix3x3 basisA(tx.x, ty.x, tz.x, tx.y, ty.y, tz.y, tx.z, ty.z, tz.z);
-    btTransform frameA(basisA, pivotA);
-    btTransform frameB(btMatrix3x3(toB) * basisA, pivotB);
-    auto joint = std::make_unique<btConeTwistConstraint>(a, b, frameA, frameB);
+    btTransform frameA(basisA, build.pivotA);
+    btTransform frameB(btMatrix3x3(build.toB) * basisA, build.pivotB);
+    auto joint = std::make_unique<btConeTwistConstraint>(build.a, build.b, frameA, frameB);
     joint->setLimit(swingSpan1 * Mathf::Deg2Rad, swingSpan2 * Mathf::Deg2Rad, twistSpan * Mathf::Deg2Rad);
-    return joint;
+    build.constraint = std::move(joint);
 }
 
 }  // namespace ch

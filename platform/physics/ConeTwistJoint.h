@@ -21,8 +21,7 @@ class ConeTwistJoint final : public Joint {
     Vector3 swingAxis = Vector3::up();
 
   protected:
-    std::unique_ptr<btTypedConstraint> build(btRigidBody& a, btRigidBody& b, const btVector3& pivotA,
-                                             const btVector3& pivotB, const btQuaternion& toB) const override;
+    void build(JointBuild& build) const override;
 };
 
 }  // namespace ch

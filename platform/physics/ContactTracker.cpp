@@ -10,6 +10,7 @@
 #include "platform/physics/Narrowphase.h"
 #include "platform/physics/PhysicsObjects.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldBullet.h"
 #include "platform/physics/RigidBody.h"
 
 namespace ch {
@@ -88,9 +89,9 @@ void ContactTracker::findTriggerPairs(Collider& x, std::vector<Pair>& found) con
     std::vector<Collider*> candidates;
     // A solid collider only pairs with triggers, which have a small tree of their own.
     if (PhysicsObjects::isTrigger(x))
-        PhysicsObjects::collidersInBox(*world_.broadphase_, lo, hi, candidates);
+        PhysicsObjects::collidersInBox(*world_.bullet_->broadphase, lo, hi, candidates);
     else
-        world_.triggersInBox(lo, hi, candidates);
+        world_.bullet_->triggersInBox(lo, hi, candidates);
     ShapeInstance sx{PhysicsObjects::shape(x), PhysicsObjects::frame(x)};
     for (Collider* y : candidates)
         if (eligible(x, *y) &&
@@ -154,7 +155,7 @@ void ContactTracker::updateCollisions() {
         ContactPoint point;  // normal towards c0
     };
     std::vector<Point> points;
-    btCollisionDispatcher& dispatcher = *world_.dispatcher_;
+    btCollisionDispatcher& dispatcher = *world_.bullet_->dispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {

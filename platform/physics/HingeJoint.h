@@ -20,8 +20,7 @@ class HingeJoint final : public Joint {
     float angle() const;
 
   protected:
-    std::unique_ptr<btTypedConstraint> build(btRigidBody& a, btRigidBody& b, const btVector3& pivotA,
-                                             const btVector3& pivotB, const btQuaternion& toB) const override;
+    void build(JointBuild& build) const override;
 };
 
 }  // namespace ch

@@ -4,9 +4,18 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsRuntime.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace ch {
+
+Joint::Joint() = default;
+
+Joint::Joint(const Joint&) = default;
+
+bool Joint::isConnected() const {
+    return runtime_->constraint != nullptr;
+}
 
 Joint::~Joint() {
     if (runtime_->world) runtime_->world->removeJoint(*this);

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
-
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
@@ -13,14 +9,8 @@ namespace ch {
 
 class PhysicsWorld;
 class RigidBody;
-
-/// Engine-side state of a switched-on joint.
-struct JointRuntime {
-    PhysicsWorld* world = nullptr;
-    std::unique_ptr<btTypedConstraint> constraint;
-    RigidBody* body = nullptr;  // the bodies the constraint was built for
-    RigidBody* connected = nullptr;
-};
+struct JointBuild;
+struct JointRuntime;
 
 /// Base of the joints: ties the rigid body on its object to `connectedBody`, or to a fixed point in
 /// the world when that is empty.
@@ -33,8 +23,8 @@ struct JointRuntime {
 class Joint : public Component {
   public:
     bool hasSteps() const override { return false; }
-    Joint() = default;
-    Joint(const Joint&) = default;
+    Joint();
+    Joint(const Joint&);
     ~Joint() override;
 
     /// The other body; empty ties this body to the world.
@@ -45,18 +35,17 @@ class Joint : public Component {
     bool enableCollision = false;
 
     /// The constraint is in the simulation now.
-    bool isConnected() const { return runtime_->constraint != nullptr; }
+    bool isConnected() const;
 
     void onSwitchOn() override;
     void onSwitchOff() override;
 
   protected:
-    /// Builds the constraint between two Bullet bodies; `pivotA` and `pivotB` are the pivot in each
-    /// body's frame and `toB` turns directions of body A's frame into body B's.
-    virtual std::unique_ptr<btTypedConstraint> build(btRigidBody& a, btRigidBody& b, const btVector3& pivotA,
-                                                     const btVector3& pivotB,
-                                                     const btQuaternion& toB) const = 0;
-    btTypedConstraint* constraint() const { return runtime_->constraint.get(); }
+    /// Builds the constraint between the two bodies of `build` (the engine's own joints only:
+    /// `JointBuild` is internal to the physics).
+    virtual void build(JointBuild& build) const = 0;
+    /// The engine-side state (the constraint while connected).
+    const JointRuntime& runtime() const { return *runtime_; }
 
   private:
     friend class PhysicsWorld;

@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsRuntime.h"
 #include "platform/physics/ShapeMath.h"
 
 namespace ch {
@@ -15,10 +16,10 @@ void MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> mesh) {
     shapeChanged();
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::buildShape(Vector3 scale) const {
-    if (!mesh_ || mesh_->triangleCount() == 0) return nullptr;
+void MeshCollider::buildShape(ShapeBuild& build) const {
+    if (!mesh_ || mesh_->triangleCount() == 0) return;
     // The shared, unscaled tree serves every instance; only the scale is per collider.
-    return std::make_unique<btScaledBvhTriangleMeshShape>(&mesh_->bulletShape(), toBt(scale));
+    build.shape = std::make_unique<btScaledBvhTriangleMeshShape>(&mesh_->bulletShape(), toBt(build.scale));
 }
 
 Vector3 MeshCollider::closestPoint(Vector3 point) const {

@@ -20,7 +20,7 @@ class MeshCollider final : public Collider {
     Vector3 closestPoint(Vector3 point) const override;
 
   protected:
-    std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
+    void buildShape(ShapeBuild& build) const override;
 
   private:
     std::shared_ptr<const TriangleMesh> mesh_;

@@ -10,6 +10,7 @@
 #include "platform/physics/Narrowphase.h"
 #include "platform/physics/PhysicsObjects.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldBullet.h"
 #include "platform/physics/RayCollector.h"
 #include "platform/physics/SweepCollector.h"
 
@@ -70,7 +71,7 @@ void castRay(World& world, const Segment& s, RayCollector& collector) {
     PhysicsWorld& physics = world.physics();
     physics.syncTransforms();
     btVector3 from = toBt(s.from), to = toBt(s.from + s.direction * s.length);
-    physics.bulletWorld().rayTest(from, to, collector);
+    physics.bullet().dynamics->rayTest(from, to, collector);
 }
 
 /// Builds a capsule between two cap centres: its frame, and the shape standing along the frame's y.
@@ -89,7 +90,7 @@ void castShape(World& world, const btConvexShape& shape, const btTransform& star
     physics.syncTransforms();
     btTransform end = start;
     end.setOrigin(start.getOrigin() + toBt(s.direction * s.length));
-    physics.bulletWorld().convexSweepTest(&shape, start, end, collector, 0.0f);
+    physics.bullet().dynamics->convexSweepTest(&shape, start, end, collector, 0.0f);
 }
 
 bool castNearest(World& world, const btConvexShape& shape, const btTransform& start, const Segment& s,
@@ -122,7 +123,7 @@ std::vector<Ref<Collider>> overlapShape(World& world, const btCollisionShape& sh
     btVector3 lo, hi;
     shape.getAabb(frame, lo, hi);
     std::vector<Collider*> candidates;
-    PhysicsObjects::collidersInBox(*physics.bulletWorld().getBroadphase(), lo, hi, candidates);
+    PhysicsObjects::collidersInBox(*physics.bullet().broadphase, lo, hi, candidates);
     std::sort(candidates.begin(), candidates.end(),
               [](const Collider* a, const Collider* b) { return a->colliderId() < b->colliderId(); });
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());

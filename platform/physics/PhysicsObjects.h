@@ -7,6 +7,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
 #include "platform/math/Vector3.h"
+#include "platform/physics/PhysicsRuntime.h"
 
 class btBroadphaseInterface;
 

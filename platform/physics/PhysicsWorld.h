@@ -14,17 +14,6 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/LayerMask.h"
 
-class btBroadphaseInterface;
-struct btDbvt;
-class btTransform;
-class btVector3;
-class btCollisionConfiguration;
-class btCollisionDispatcher;
-class btCollisionObject;
-class btDiscreteDynamicsWorld;
-class btOverlapFilterCallback;
-class btSequentialImpulseConstraintSolver;
-
 namespace ch {
 
 class CharacterBody;
@@ -102,7 +91,11 @@ class PhysicsWorld {
     size_t colliderCount() const { return colliderCount_; }
     size_t triggerPairCount() const;
     size_t collisionPairCount() const;
-    btDiscreteDynamicsWorld& bulletWorld() { return *dynamics_; }
+
+    /// The Bullet objects behind this world. Defined in PhysicsWorldBullet.h, which only the physics
+    /// layer includes (and the benchmark that measures us against plain Bullet).
+    struct Bullet;
+    Bullet& bullet() { return *bullet_; }
 
   private:
     friend class Collider;
@@ -143,13 +136,9 @@ class PhysicsWorld {
     void removeOwnObject(Collider& c);
     void relayerCollider(Collider& c);
     void refreshColliderPose(Collider& c);
-    btTransform localFrameInBody(const Collider& c, const RigidBody& body) const;
     void markMoved(Collider& c);
-    /// Triggers whose boxes overlap lo..hi (world).
-    void triggersInBox(const btVector3& lo, const btVector3& hi, std::vector<Collider*>& out) const;
     void placeTriggerLeaf(Collider& c);
     void refreshAllPairs();
-    void reinsert(btCollisionObject& o);
 
     // Rigid bodies in Bullet.
     void claimColliders(RigidBody& b);
@@ -178,13 +167,7 @@ class PhysicsWorld {
     std::array<uint32_t, kLayerCount> layerMatrix_;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;
 
-    std::unique_ptr<btCollisionConfiguration> config_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
-    std::unique_ptr<btOverlapFilterCallback> filter_;
-    std::unique_ptr<btDbvt> triggerTree_;  // triggers only: what a moving solid collider may enter
+    std::unique_ptr<Bullet> bullet_;
     std::unique_ptr<ContactTracker> contacts_;
 
     std::unordered_map<const SceneObject*, ObjectEntry> objects_;

@@ -3,9 +3,18 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsRuntime.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace ch {
+
+RigidBody::RigidBody() = default;
+
+RigidBody::RigidBody(const RigidBody&) = default;
+
+bool RigidBody::inPhysics() const {
+    return runtime_->world != nullptr;
+}
 
 RigidBody::~RigidBody() {
     if (runtime_->world) runtime_->world->removeBody(*this);
@@ -24,9 +33,9 @@ void RigidBody::setMass(float kg) {
     kg = std::max(kg, 1e-7f);
     if (kg == mass_) return;
     mass_ = kg;
-    if (!bullet()) return;
+    if (!runtime_->body) return;
     runtime_->world->updateMass(*this);
-    bullet()->activate(true);
+    runtime_->body->activate(true);
 }
 
 void RigidBody::setDrag(float perSecond) {
@@ -42,50 +51,50 @@ void RigidBody::setDragValue(float& field, float perSecond) {
     perSecond = std::max(perSecond, 0.0f);
     if (perSecond == field) return;
     field = perSecond;
-    if (bullet()) runtime_->world->applyDamping(*this);
+    if (runtime_->body) runtime_->world->applyDamping(*this);
 }
 
 void RigidBody::setUseGravity(bool on) {
     if (on == useGravity_) return;
     useGravity_ = on;
-    if (bullet()) runtime_->world->applyGravity(*this);
+    if (runtime_->body) runtime_->world->applyGravity(*this);
 }
 
 void RigidBody::setKinematic(bool on) {
     if (on == isKinematic_) return;
     isKinematic_ = on;
-    if (bullet()) runtime_->world->rebuildBody(*this);
+    if (runtime_->body) runtime_->world->rebuildBody(*this);
 }
 
 void RigidBody::setConstraints(uint32_t freezeFlags) {
     freezeFlags &= FreezeAll;
     if (freezeFlags == constraints_) return;
     constraints_ = freezeFlags;
-    if (bullet()) runtime_->world->applyFreeze(*this);
+    if (runtime_->body) runtime_->world->applyFreeze(*this);
 }
 
 Vector3 RigidBody::velocity() const {
-    return bullet() ? fromBt(bullet()->getLinearVelocity()) : velocity_;
+    return runtime_->body ? fromBt(runtime_->body->getLinearVelocity()) : velocity_;
 }
 
 void RigidBody::setVelocity(Vector3 v) {
     if (!v.isFinite()) return;
     velocity_ = v;
-    if (!bullet() || isKinematic_) return;
-    bullet()->setLinearVelocity(toBt(v));
-    if (v.sqrMagnitude() > 0.0f) bullet()->activate(true);
+    if (!runtime_->body || isKinematic_) return;
+    runtime_->body->setLinearVelocity(toBt(v));
+    if (v.sqrMagnitude() > 0.0f) runtime_->body->activate(true);
 }
 
 Vector3 RigidBody::angularVelocity() const {
-    return bullet() ? fromBt(bullet()->getAngularVelocity()) : angularVelocity_;
+    return runtime_->body ? fromBt(runtime_->body->getAngularVelocity()) : angularVelocity_;
 }
 
 void RigidBody::setAngularVelocity(Vector3 w) {
     if (!w.isFinite()) return;
     angularVelocity_ = w;
-    if (!bullet() || isKinematic_) return;
-    bullet()->setAngularVelocity(toBt(w));
-    if (w.sqrMagnitude() > 0.0f) bullet()->activate(true);
+    if (!runtime_->body || isKinematic_) return;
+    runtime_->body->setAngularVelocity(toBt(w));
+    if (w.sqrMagnitude() > 0.0f) runtime_->body->activate(true);
 }
 
 Vector3 RigidBody::pointVelocity(Vector3 worldPoint) const {
@@ -109,7 +118,7 @@ void RigidBody::moveRotation(Quaternion q) {
 }
 
 void RigidBody::addForce(Vector3 force, ForceMode mode) {
-    if (!bullet() || isKinematic_ || !force.isFinite()) return;
+    if (!runtime_->body || isKinematic_ || !force.isFinite()) return;
     float dt = World::kFixedDeltaTime;
     float inverseMass = 1.0f / mass_;
     switch (mode) {
@@ -133,9 +142,11 @@ void RigidBody::addRelativeForce(Vector3 force, ForceMode mode) {
 }
 
 void RigidBody::addTorque(Vector3 torque, ForceMode mode) {
-    if (!bullet() || isKinematic_ || !torque.isFinite()) return;
+    if (!runtime_->body || isKinematic_ || !torque.isFinite()) return;
     float dt = World::kFixedDeltaTime;
-    auto throughInertia = [&](Vector3 t) { return fromBt(bullet()->getInvInertiaTensorWorld() * toBt(t)); };
+    auto throughInertia = [&](Vector3 t) {
+        return fromBt(runtime_->body->getInvInertiaTensorWorld() * toBt(t));
+    };
     switch (mode) {
         case ForceMode::Force:
             runtime_->deltaW += throughInertia(torque) * dt;
@@ -175,18 +186,18 @@ void RigidBody::applyPendingForces() {
 }
 
 void RigidBody::sleep() {
-    if (!bullet() || isKinematic_) return;
-    bullet()->setLinearVelocity(btVector3(0, 0, 0));
-    bullet()->setAngularVelocity(btVector3(0, 0, 0));
-    bullet()->setActivationState(ISLAND_SLEEPING);
+    if (!runtime_->body || isKinematic_) return;
+    runtime_->body->setLinearVelocity(btVector3(0, 0, 0));
+    runtime_->body->setAngularVelocity(btVector3(0, 0, 0));
+    runtime_->body->setActivationState(ISLAND_SLEEPING);
 }
 
 void RigidBody::wakeUp() {
-    if (bullet()) bullet()->activate(true);
+    if (runtime_->body) runtime_->body->activate(true);
 }
 
 bool RigidBody::isSleeping() const {
-    return bullet() && !isKinematic_ && bullet()->getActivationState() == ISLAND_SLEEPING;
+    return runtime_->body && !isKinematic_ && runtime_->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 }  // namespace ch

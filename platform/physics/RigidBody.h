@@ -1,11 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
-
-#include <BulletCollision/CollisionShapes/btCompoundShape.h>
-#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "platform/core/Component.h"
 #include "platform/math/Quaternion.h"
@@ -15,6 +10,7 @@ namespace ch {
 
 class Collider;
 class PhysicsWorld;
+struct BodyRuntime;
 
 /// How `addForce` and `addTorque` read their vector.
 enum class ForceMode {
@@ -22,24 +18,6 @@ enum class ForceMode {
     Impulse,         ///< Newton-seconds, applied at once before the next step; depends on mass.
     VelocityChange,  ///< Metres (radians) per second added before the next step, whatever the mass.
     Acceleration,    ///< Metres (radians) per second squared over the next step, whatever the mass.
-};
-
-/// Engine-side state of a switched-on rigid body.
-struct BodyRuntime {
-    PhysicsWorld* world = nullptr;
-    std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
-    std::vector<Collider*> children;   // compound children, in compound order
-    std::vector<Collider*> followers;  // triggers and meshes moving with the body as objects of their own
-    Vector3 force, torque;             // accumulated for the next step (Newtons, Newton-metres)
-    Vector3 deltaV, deltaW;            // velocity changes for the next step
-    Vector3 localPosition;             // local pose last seen, to tell own writes from a parent's motion
-    Quaternion localRotation;
-    Vector3 stepStartPosition;  // world pose before the step (kinematic velocity)
-    Quaternion stepStartRotation;
-    Vector3 preStepVelocity;      // for relative velocities of collisions
-    bool kinematicMoved = false;  // a kinematic body's pose changed since the last step
-    bool inWorld = false;
 };
 
 /// A body moved by the physics simulation. Its colliders are those on its object and on descendants
@@ -78,8 +56,8 @@ class RigidBody final : public Component {
         FreezeAll = FreezePosition | FreezeRotation,
     };
 
-    RigidBody() = default;
-    RigidBody(const RigidBody&) = default;
+    RigidBody();
+    RigidBody(const RigidBody&);
     ~RigidBody() override;
 
     /// Kilograms (at least 1e-7).
@@ -127,7 +105,7 @@ class RigidBody final : public Component {
     void wakeUp();
     bool isSleeping() const;
     /// Whether the body is part of the simulation now (switched on, object active).
-    bool inPhysics() const { return runtime_->world != nullptr; }
+    bool inPhysics() const;
 
     void onSwitchOn() override;
     void onSwitchOff() override;
@@ -138,7 +116,6 @@ class RigidBody final : public Component {
     /// Adds the forces collected since the last step to the Bullet body's velocities.
     void applyPendingForces();
     void setDragValue(float& field, float perSecond);
-    btRigidBody* bullet() const { return runtime_->body.get(); }
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;

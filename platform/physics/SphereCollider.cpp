@@ -6,6 +6,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsRuntime.h"
 #include "platform/physics/ShapeMath.h"
 
 namespace ch {
@@ -21,8 +22,8 @@ void SphereCollider::setRadius(float r) {
     setShapeValue(radius_, r);
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::buildShape(Vector3 scale) const {
-    return std::make_unique<btSphereShape>(scaledRadius(radius_, scale));
+void SphereCollider::buildShape(ShapeBuild& build) const {
+    build.shape = std::make_unique<btSphereShape>(scaledRadius(radius_, build.scale));
 }
 
 Vector3 SphereCollider::closestPoint(Vector3 point) const {

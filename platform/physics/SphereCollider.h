@@ -15,7 +15,7 @@ class SphereCollider final : public Collider {
     Vector3 closestPoint(Vector3 point) const override;
 
   protected:
-    std::unique_ptr<btCollisionShape> buildShape(Vector3 scale) const override;
+    void buildShape(ShapeBuild& build) const override;
 
   private:
     float radius_ = 0.5f;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "content/City.h"
 #include "content/HeroRig.h"
 #include "content/Layers.h"
 #include "content/TemplateLibrary.h"
 #include "contract/InputNames.h"
 #include "contract/TemplateNames.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/present/ParticleEffect.h"
 #include "player_controller/PlayerController.h"
 #include "support/TestWorld.h"
@@ -32,9 +32,7 @@ TEST(TemplateLibrary, TheHerosLandingDustRemovesItselfOncePlayed) {
     Layers::registerNames(t->physics());
     HeroRig rig;
     t.build([&](World& w) {
-        SceneObject& ground = w.createObject("Ground");
-        ground.transform().setPosition({0.0f, -0.5f, 0.0f});
-        ground.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({40.0f, 1.0f, 40.0f}); });
+        buildGround(w, {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
         rig = buildHeroRig(w, Vector3{0.0f, 0.05f, 0.0f});
     });
     auto* pc = rig.root->getComponent<PlayerController>();

@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "content/HeroRig.h"
 #include "platform/math/Vector3.h"
-#include "support/TestWorld.h"
+#include "support/GameHeroScene.h"
 
 namespace ch {
 class CameraController;
@@ -18,11 +17,7 @@ namespace ch::test {
 
 /// Open ground with optional boxes, the game's hero rig facing +z and the game state. The camera keeps
 /// the records' own defaults (the game's scene orbits) unless `gameCamera` is set.
-struct CameraGround {
-    struct Box {
-        Vector3 center;
-        Vector3 size;
-    };
+struct CameraGround : GameHeroScene {
     struct Setup {
         Vector3 hero{0.0f, 0.05f, 0.0f};
         std::vector<Box> boxes;
@@ -32,19 +27,12 @@ struct CameraGround {
     explicit CameraGround(const Setup& setup);
     CameraGround() : CameraGround(Setup{}) {}
 
-    TestWorld t;
-    HeroRig rig;
-    SceneObject* hero = nullptr;
     SceneObject* cameraObject = nullptr;
     CameraController* camera = nullptr;
-    PlayerController* controller = nullptr;
-    WebMechanics* web = nullptr;
     PadDetector* pad = nullptr;
     GameManager* game = nullptr;
     std::vector<SceneObject*> boxes;
 
-    /// Frames of exactly one physics step each.
-    void steps(int n) { t.physicsSteps(n); }
     /// Taps the orbit button for one frame.
     void tapOrbitButton();
     /// Switches the movement controller off and has it report a finished climb, as the camera reads it.

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/MeshCollider.h"
+#include "support/SceneFixtures.h"
 #include "support/TestWorld.h"
 #include "world/EnemyAI.h"
 
@@ -43,13 +44,7 @@ struct SensorFixture {
 
     SceneObject& block(Vector3 at, int layer, const char* tag = "Untagged", const char* name = "Block") {
         SceneObject* o = nullptr;
-        t.build([&](World& w) {
-            o = &w.createObject(name);
-            o->setLayer(layer);
-            o->setTag(tag);
-            o->transform().setPosition(at);
-            o->addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({0.5f, 0.5f, 0.5f}); });
-        });
+        t.build([&](World& w) { o = &addBox(w, name, at, {0.5f, 0.5f, 0.5f}, tag, false, layer); });
         return *o;
     }
 };

@@ -1,13 +1,12 @@
 #include "WebFixture.h"
 
-#include "content/Layers.h"
+#include "content/City.h"
 #include "hero/GroundDetection.h"
 #include "hero/RopeMechanics.h"
 #include "hero/WebMechanics.h"
 #include "hero/WebRays.h"
 #include "hero/WebTouch.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "player_controller/PlayerController.h"
 
@@ -28,24 +27,13 @@ void BoostRequestCounter::onFrame() {
 }
 
 WebStreet::WebStreet(const Setup& setup) {
-    Layers::registerNames(t->physics());
     t.build([&](World& w) {
-        SceneObject& street = w.createObject("Ground");
-        street.transform().setPosition({0.0f, -0.5f, 0.0f});
-        street.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({200.0f, 1.0f, 400.0f}); });
-        for (const Building& b : setup.buildings) {
-            SceneObject& o = w.createObject("Building");
-            o.setLayer(Layers::Building);
-            o.setTag(Tags::Climbable);
-            o.transform().setPosition(b.center);
-            o.addComponentWith<BoxCollider>([&](BoxCollider& c) { c.setSize(b.size); });
-        }
-        rig = buildHeroRig(w, setup.hero);
+        buildGround(w, {200.0f, 1.0f, 400.0f});
+        for (const Building& b : setup.buildings)
+            buildBuilding(w, "Building", b.center, b.size);
+        buildHero(w, setup.hero);
         boosts = &rig.root->addComponent<BoostRequestCounter>();
     });
-    hero = rig.root;
-    controller = hero->getComponent<PlayerController>();
-    web = hero->getComponent<WebMechanics>();
     rays = hero->getComponentInChildren<WebRays>();
     touch = hero->getComponentInChildren<WebTouch>();
     ground = hero->getComponentInChildren<GroundDetection>();

@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "content/HeroRig.h"
 #include "contract/InputNames.h"
 #include "platform/core/Component.h"
 #include "platform/input/TouchInput.h"
 #include "platform/math/Vector3.h"
-#include "support/TestWorld.h"
+#include "support/GameHeroScene.h"
 
 namespace ch {
 class Animator;
@@ -38,7 +37,7 @@ class BoostRequestCounter : public Component {
 
 /// A street along +z with the ground on layer "Default" and climbable buildings ("Vines", layer
 /// "Building") beside it, and the game's whole hero rig with its rope rig standing or hanging in it.
-struct WebStreet {
+struct WebStreet : GameHeroScene {
     struct Building {
         Vector3 center;
         Vector3 size;
@@ -64,11 +63,6 @@ struct WebStreet {
     explicit WebStreet(const Setup& setup);
     WebStreet() : WebStreet(Setup{}) {}
 
-    TestWorld t;
-    HeroRig rig;
-    SceneObject* hero = nullptr;
-    PlayerController* controller = nullptr;
-    WebMechanics* web = nullptr;
     WebRays* rays = nullptr;
     WebTouch* touch = nullptr;
     GroundDetection* ground = nullptr;
@@ -77,8 +71,6 @@ struct WebStreet {
     Animator* animator = nullptr;
     BoostRequestCounter* boosts = nullptr;
 
-    /// Frames of exactly one physics step each.
-    void steps(int n) { t.physicsSteps(n); }
     void holdWeb(bool held = true, int key = KeyCode::Web) { t.input().holdKey(key, held); }
     void releaseWeb() { holdWeb(false); }
     /// Holds the web key for `n` physics steps (the first one starts the swing when it may), then lets

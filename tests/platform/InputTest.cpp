@@ -54,3 +54,30 @@ TEST(Input, AxesKeysAndSwitchingTheControlsOff) {
     EXPECT_FLOAT_EQ(in.getAxis("Horizontal"), 0.0f);
     EXPECT_FALSE(in.getKey(KeyCode::Web));
 }
+
+// A key press taken by one handler is not there for the next one in that frame; the plain edge still
+// is, and the next frame starts clean.
+TEST(Input, AKeyPressIsTakenOncePerFrame) {
+    TestWorld t;
+    struct Taker : Component {
+        CH_COMPONENT(Taker)
+      public:
+        int taken = 0, seen = 0;
+        void onFrame() override {
+            taken += world().input().takeKeyDown(KeyCode::Escape);
+            seen += world().input().getKeyDown(KeyCode::Escape);
+        }
+    };
+    Taker *a = nullptr, *b = nullptr;
+    t.build([&](World& w) {
+        a = &w.createObject("A").addComponent<Taker>();
+        b = &w.createObject("B").addComponent<Taker>();
+    });
+    t.input().tapKey(KeyCode::Escape);
+    t.step();
+    EXPECT_EQ(a->taken + b->taken, 1);
+    EXPECT_EQ(a->seen + b->seen, 2);
+    t.input().holdKey(KeyCode::Escape);  // held on: one new press
+    t.step(3);
+    EXPECT_EQ(a->taken + b->taken, 2);
+}

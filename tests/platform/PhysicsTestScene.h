@@ -18,6 +18,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "support/SceneFixtures.h"
 
 namespace ch::test {
 
@@ -66,12 +67,7 @@ class PhysicsScene : public ::testing::Test {
     }
     BoxCollider& box(const std::string& name, Vector3 position, Vector3 size, bool trigger = false,
                      int layer = 0) {
-        SceneObject& o = object(name, position);
-        o.setLayer(layer);
-        return o.addComponentWith<BoxCollider>([&](BoxCollider& b) {
-            b.setSize(size);
-            b.setTrigger(trigger);
-        });
+        return *addBox(world, name, position, size, kUntaggedTag, trigger, layer).getComponent<BoxCollider>();
     }
     SphereCollider& sphere(const std::string& name, Vector3 position, float radius, bool trigger = false) {
         return object(name, position).addComponentWith<SphereCollider>([&](SphereCollider& s) {

@@ -2,29 +2,16 @@
 
 #include <string>
 
-#include "contract/Tags.h"
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterBody.h"
 #include "player_controller/PlayerController.h"
 #include "support/HeroFixture.h"
+#include "support/SceneFixtures.h"
 #include "support/TestWorld.h"
 
 namespace ch::test {
-
-/// A box collider object (solid unless `trigger`).
-inline SceneObject& addBox(World& world, const std::string& name, Vector3 center, Vector3 size,
-                           const std::string& tag = Tags::Untagged, bool trigger = false) {
-    SceneObject& box = world.createObject(name);
-    box.setTag(tag);
-    box.transform().setPosition(center);
-    box.addComponentWith<BoxCollider>([&](BoxCollider& c) {
-        c.setSize(size);
-        c.setTrigger(trigger);
-    });
-    return box;
-}
 
 /// Moves the hero's capsule in every physics step while `push` is not zero, after the controller's own
 /// physics step, as the controller's move will: the touches of that move are the hero's contacts.

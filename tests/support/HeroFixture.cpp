@@ -1,6 +1,6 @@
 #include "support/HeroFixture.h"
 
-#include "contract/ObjectNames.h"
+#include "content/HeroRig.h"
 #include "hero/EnemyDetection.h"
 #include "hero/FightMechanics.h"
 #include "hero/SimpleGroundDetection.h"
@@ -10,35 +10,31 @@
 namespace ch::test {
 
 Hero buildHero(World& world, const HeroSetup& setup) {
-    Hero hero;
-    SceneObject& root = world.createObject(ObjectNames::Hero);
-    root.setLayer(kHeroLayer);
-    root.transform().setPosition(setup.position);
-    // The hero must outlive any platform or car it hangs under.
-    root.setSurvivesAncestorRemoval(true);
-    hero.root = &root;
-
-    hero.body = &root.addComponentWith<CharacterBody>([&](CharacterBody& body) {
-        body.setRadius(setup.radius);
-        body.setHeight(setup.height);
-        body.setCenter({0.0f, setup.height * 0.5f, 0.0f});
-    });
-    hero.fight = &root.addComponent<FightMechanics>();
-
-    SceneObject& detector = world.createObject("EnemyDetector", &root.transform());
-    detector.setLayer(kHeroLayer);
-    hero.enemyDetector = &detector.addComponent<EnemyDetection>();
-    SceneObject& ground = world.createObject("FightGroundSensor", &root.transform());
-    ground.setLayer(kHeroLayer);
-    hero.fightGround = &ground.addComponent<SimpleGroundDetection>();
-
-    hero.controller = &root.addComponentWith<PlayerController>([&](PlayerController& controller) {
-        if (setup.wireSensors) {
-            controller.enemyDetectorScript = hero.enemyDetector;
-            controller.fightGroundDetection = hero.fightGround;
+    // The game's own hero, without what the movement tests leave out: its look, camera and web rig,
+    // the sensors' volumes (the tests set what the sensors report) and the game's tuning.
+    HeroRigOptions options;
+    options.position = setup.position;
+    options.radius = setup.radius;
+    options.height = setup.height;
+    options.look = options.camera = options.web = false;
+    options.sensorVolumes = false;
+    options.gameTuning = false;
+    options.configure = [&](PlayerController& controller) {
+        if (!setup.wireSensors) {
+            controller.enemyDetectorScript = nullptr;
+            controller.fightGroundDetection = nullptr;
         }
         if (setup.configure) setup.configure(controller);
-    });
+    };
+    SceneObject& root = *buildHeroRig(world, options).root;
+
+    Hero hero;
+    hero.root = &root;
+    hero.controller = root.getComponent<PlayerController>();
+    hero.body = root.getComponent<CharacterBody>();
+    hero.fight = root.getComponent<FightMechanics>();
+    hero.enemyDetector = root.getComponentInChildren<EnemyDetection>();
+    hero.fightGround = root.getComponentInChildren<SimpleGroundDetection>();
     return hero;
 }
 

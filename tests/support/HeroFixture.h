@@ -16,9 +16,10 @@ class SimpleGroundDetection;
 
 namespace ch::test {
 
-/// The hero root as the game scene sets it up, for tests: an object "PlayerController" on the
-/// probe-ignored layer with a capsule body (pivot at the feet), the movement controller, the combat
-/// component and the fight sensors, flagged to survive the removal of whatever it rides.
+/// The game's hero (built by the game's hero builder) as the movement tests want it: the root
+/// "PlayerController" on the probe-ignored layer with its capsule body (pivot at the feet), the
+/// movement controller with its records' defaults, the combat component and the sensors without
+/// their volumes; no look, camera or web rig.
 struct Hero {
     SceneObject* root = nullptr;
     PlayerController* controller = nullptr;

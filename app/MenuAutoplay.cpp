@@ -1,0 +1,85 @@
+#include "app/MenuAutoplay.h"
+
+#include <string_view>
+#include <utility>
+
+#include "contract/ObjectNames.h"
+#include "contract/SceneFlowNames.h"
+#include "game_state/GameManager.h"
+#include "platform/core/World.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/UIRect.h"
+
+namespace ch {
+
+namespace {
+/// s a player looks at a screen before tapping.
+constexpr double kLook = 0.5;
+
+bool isActive(World& world, const char* name) {
+    return world.find(name) != nullptr;
+}
+}  // namespace
+
+const char* MenuAutoplay::wanted(World& world) {
+    const std::string& scene = world.sceneName();
+    if (isActive(world, FlowObjects::LoadingCanvas)) return nullptr;
+    if (scene == SceneNames::PolicyInfo) return FlowObjects::StartButton;
+    if (scene == SceneNames::Intro) return FlowObjects::DontSubscribeButton;
+    if (scene == SceneNames::MainMenu) {
+        if (triedPlay_ && isActive(world, FlowObjects::StartMessageCanvas)) takeStarterItems(world);
+        return FlowObjects::PlayButton;
+    }
+    if (scene == SceneNames::Game && isActive(world, FlowObjects::TutorialCanvas))
+        return FlowObjects::EndTutorialButton;
+    return nullptr;
+}
+
+void MenuAutoplay::takeStarterItems(World& world) {
+    SceneObject* o = world.find(ObjectNames::GameManager);
+    auto* gm = o ? o->getComponent<GameManager>() : nullptr;
+    if (!gm) return;
+    KeyValueStore& store = world.store();
+    for (auto [flag, key] : {std::pair{&gm->Player_Skin_1_Owned, "Player_Skin_1_Owned"},
+                             std::pair{&gm->Super_Power_1_Owned, "Super_Power_1_Owned"},
+                             std::pair{&gm->Playable_1_Owned, "Playable_1_Owned"}}) {
+        if (*flag == 1) continue;
+        *flag = 1;
+        store.setInt(key, 1);
+    }
+}
+
+bool MenuAutoplay::fill(InputFrame& frame, World& world) {
+    const double now = world.unscaledTime();
+    if (world.sceneName() != scene_) {
+        scene_ = world.sceneName();
+        nextTap_ = now + kLook;
+        pressing_ = false;
+        triedPlay_ = false;
+    }
+    const bool menu = scene_ != SceneNames::Game;
+    if (pressing_) {
+        // Lift the finger where it went down: the button under it is pressed.
+        frame.pointerPosition = pointer_;
+        frame.pointerHeld = false;
+        pressing_ = false;
+        nextTap_ = now + kLook;
+        return menu;
+    }
+    if (now < nextTap_) return menu;
+    const char* name = wanted(world);
+    SceneObject* button = name ? world.find(name) : nullptr;
+    const UIRect* rect = button ? button->getComponent<UIRect>() : nullptr;
+    if (!rect) return menu;
+    Vector2 centre;
+    for (const Vector3& corner : rect->worldCorners())
+        centre += Vector2{corner.x, corner.y} * 0.25f;
+    pointer_ = centre;
+    frame.pointerPosition = centre;
+    frame.pointerHeld = true;
+    pressing_ = true;
+    if (std::string_view(name) == FlowObjects::PlayButton) triedPlay_ = true;
+    return menu;
+}
+
+}  // namespace ch
