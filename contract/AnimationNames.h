@@ -56,6 +56,9 @@ inline constexpr const char* ClimbSpeedVertical = "climbSpeedVertical";
 /// hero's right), 1 or 2 likewise flying from a wall jump.
 inline constexpr const char* WallState = "wallState";
 inline constexpr const char* Grounded = "grounded";
+/// The movement component's attack combo: 0 ground, 1 air, 2 crouch; and the attack shown (from 1).
+inline constexpr const char* AttackState = "attackState";
+inline constexpr const char* AttackNumber = "attackNumber";
 /// The wind effect's bool.
 inline constexpr const char* Blow = "Blow";
 }  // namespace AnimParams

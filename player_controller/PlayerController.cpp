@@ -25,8 +25,8 @@ constexpr bool kLater = true;
 }  // namespace
 
 // The order is fixed: every step reads what the steps before it wrote in the same pass. The steps
-// marked `kLater` are those of the features still to come (attacks, pull-up, climbing animation,
-// first person, splashes); what runs is the rest.
+// marked `kLater` are those of the features still to come (pull-up, climbing animation, first
+// person, splashes); what runs is the rest.
 const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ChangeColliderHeightForCrouch, true, false},
     {&PlayerController::RecomputeProbeMasks, false, false},
@@ -34,7 +34,7 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::CountContactFreeStep, false, false},
     {&PlayerController::AvoidSlidingWhileClimbing, true, false},
     {&PlayerController::MovingPlatformParenting, true, false},
-    {&PlayerController::Attacks, true, false, kLater},
+    {&PlayerController::Attacks, true, false},
     {&PlayerController::GettingRotationDirection, true, false},
     {&PlayerController::CheckRBForUseGravity, false, false},
     {&PlayerController::SplashCheck, false, false, kLater},
@@ -61,7 +61,7 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ApplyGravity, true, false},
     {&PlayerController::MovePlayer, true, false},
     {&PlayerController::AvoidFallingWhileClimbing, true, false},
-    {&PlayerController::CrouchAttack, true, false, kLater},
+    {&PlayerController::CrouchAttack, true, false},
     {&PlayerController::SwitchingToFirstPersonMode, false, false, kLater},
     {&PlayerController::Swim, false, false},
 };

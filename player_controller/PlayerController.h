@@ -53,6 +53,9 @@ class SimpleGroundDetection;
 /// - A burst length of 0 makes each climbing burst instant.
 /// - A wall-jump steering term that would divide by a zero direction factor is left out.
 /// - `colliderBottom` and `colliderTop` follow the capsule body as well as the rigid body.
+/// - The attack count never runs past the combo, and remembered presses are caught up only while
+///   fewer attacks than presses have been shown (crouch attacks would otherwise count on for ever,
+///   and standing up in remember mode would replay them once per wait).
 /// - Every component found by its class name counts for the swimming and climbing script lists; the
 ///   controller never switches itself by name.
 /// - A hero handed over from one platform to another lets go of the connector while it is re-hung, so
@@ -507,6 +510,9 @@ class PlayerController : public Component {
     void Attacks();
     void Attack();
     void CrouchAttack();
+    void AdvanceAttack();
+    /// Whether the ground (or air) record's wait between attacks is over.
+    bool attackWaitOver(bool air) const;
 
     // Moving platforms (PlayerControllerPlatforms.cpp).
     void PlatformAttach(SceneObject& platform);
