@@ -19,4 +19,8 @@ scripts/build.sh build-asan -DCITYHERO_SANITIZE=ON -DCITYHERO_BENCH=OFF
 echo "== tests (sanitizers)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+echo "== soak (sanitizers, bounded: a few simulated minutes of random play, checked every frame)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+build-asan/cityhero-soak --minutes 3 --runs 2 --seed 1
+build-asan/cityhero-soak --minutes 3 --seed 3 --dt 0.333
 echo "== all tests passed"

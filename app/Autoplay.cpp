@@ -218,9 +218,7 @@ void Autoplay::ledgeJump(InputFrame& frame, bool grounded, float verticalSpeed) 
 void Autoplay::swing(InputFrame& frame, SceneObject& hero, float verticalSpeed) {
     const WebMechanics* web = hero.getComponent<WebMechanics>();
     if (!web) return;
-    const SceneObject* sensor = web->Secondary_Ground_Detector.get();
-    const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
-    const bool grounded = ground && ground->isGrounded;
+    const bool grounded = GroundDetection::reportsGround(web->Secondary_Ground_Detector.get());
     Vector3 ahead = city_.crossing(targetI_, targetJ_) - hero.transform().position();
     ahead.y = 0.0f;
     swingTime_ += dt_;

@@ -3,18 +3,24 @@
 #include <string_view>
 #include <utility>
 
+#include "contract/InputNames.h"
 #include "contract/ObjectNames.h"
 #include "contract/SceneFlowNames.h"
 #include "game_state/GameManager.h"
+#include "hero/WebMechanics.h"
 #include "platform/core/World.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/UIRect.h"
+#include "player_controller/PlayerController.h"
 
 namespace ch {
 
 namespace {
 /// s a player looks at a screen before tapping.
 constexpr double kLook = 0.5;
+/// s into the game scene before the one pause of a run, and how long it lasts.
+constexpr double kPauseAfter = 20.0;
+constexpr double kPauseFor = 1.0;
 
 bool isActive(World& world, const char* name) {
     return world.find(name) != nullptr;
@@ -30,9 +36,17 @@ const char* MenuAutoplay::wanted(World& world) {
         if (triedPlay_ && isActive(world, FlowObjects::StartMessageCanvas)) takeStarterItems(world);
         return FlowObjects::PlayButton;
     }
-    if (scene == SceneNames::Game && isActive(world, FlowObjects::TutorialCanvas))
-        return FlowObjects::EndTutorialButton;
+    if (scene != SceneNames::Game) return nullptr;
+    if (isActive(world, FlowObjects::TutorialCanvas)) return FlowObjects::EndTutorialButton;
+    if (isActive(world, FlowObjects::PauseCanvas)) return FlowObjects::ResumeButton;
     return nullptr;
+}
+
+bool MenuAutoplay::heroOnFoot(World& world) {
+    SceneObject* hero = world.find(ObjectNames::Hero);
+    const auto* pc = hero ? hero->getComponent<PlayerController>() : nullptr;
+    const auto* web = hero ? hero->getComponent<WebMechanics>() : nullptr;
+    return pc && pc->grounded.currentlyGrounded && !(web && web->Webbing);
 }
 
 void MenuAutoplay::takeStarterItems(World& world) {
@@ -54,8 +68,10 @@ bool MenuAutoplay::fill(InputFrame& frame, World& world) {
     if (world.sceneName() != scene_) {
         scene_ = world.sceneName();
         nextTap_ = now + kLook;
+        sceneSince_ = now;
         pressing_ = false;
         triedPlay_ = false;
+        pausedOnce_ = false;
     }
     const bool menu = scene_ != SceneNames::Game;
     if (pressing_) {
@@ -67,6 +83,13 @@ bool MenuAutoplay::fill(InputFrame& frame, World& world) {
         return menu;
     }
     if (now < nextTap_) return menu;
+    if (!menu && !pausedOnce_ && now - sceneSince_ >= kPauseAfter && heroOnFoot(world)) {
+        // The back key pauses; the pause menu's resume button ends it.
+        frame.tapKey(KeyCode::Escape);
+        pausedOnce_ = true;
+        nextTap_ = now + kPauseFor;
+        return false;
+    }
     const char* name = wanted(world);
     SceneObject* button = name ? world.find(name) : nullptr;
     const UIRect* rect = button ? button->getComponent<UIRect>() : nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/HeroClimbing.h"
+#include "content/HeroPoses.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
 
@@ -72,6 +73,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.duration = 0.1f;
     addWebStates(*c);
     addWallStates(*c);
+    addHeroPoses(*c);
     return c;
 }
 

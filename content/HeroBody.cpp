@@ -1,15 +1,15 @@
 #include "content/HeroAnimations.h"
 #include "content/HeroRigParts.h"
+#include "content/HumanoidRig.h"
+#include "contract/Layers.h"
 #include "hero/FightMechanics.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/CharacterBody.h"
-#include "platform/present/Material.h"
-#include "platform/present/Renderer.h"
 
 namespace ch::hero_rig {
 
-void buildBody(World&, SceneObject& hero, const HeroRigOptions& options) {
+void buildBody(World& w, SceneObject& hero, const HeroRigOptions& options) {
     hero.addComponentWith<CharacterBody>([&](CharacterBody& body) {
         body.setRadius(options.radius);
         body.setHeight(options.height);
@@ -17,10 +17,12 @@ void buildBody(World&, SceneObject& hero, const HeroRigOptions& options) {
         body.setStepOffset(options.stepOffset);
     });
     if (options.look) {
-        auto suit = std::make_shared<Material>("Suit");
-        suit->color = {0.75f, 0.1f, 0.12f};
-        hero.addComponent<Renderer>().setSharedMaterial(suit);
-        hero.addComponentWith<Animator>([](Animator& a) { a.controller = heroAnimatorController(); });
+        // The suit is on the figure's parts; the capsule is drawn only with the debug view.
+        buildHumanoid(w, hero, heroSuitLook(), Layers::IgnoreProbes);
+        hero.addComponentWith<Animator>([](Animator& a) {
+            a.controller = heroAnimatorController();
+            a.setAvatar(humanoidAvatar());
+        });
     }
     hero.addComponent<FightMechanics>();
 }

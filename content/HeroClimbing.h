@@ -8,8 +8,7 @@ class PlayerController;
 /// The hero's climbing profiles: "Vines" buildings and ladders.
 void tuneClimbing(PlayerController& pc);
 
-/// The hero animator's wall-hang state and parameters. The clips have lengths only; their poses come
-/// with the hero's figure.
+/// The hero animator's wall-hang state and parameters, and the poses of the hang and of climbing.
 void addWallStates(AnimatorController& c);
 
 }  // namespace ch

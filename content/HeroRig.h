@@ -51,7 +51,7 @@ struct HeroRigOptions {
     /// m the capsule climbs without a jump.
     float stepOffset = 0.3f;
     /// Parts to build besides the body, its sensors and the movement controller.
-    bool look = true;  // renderer and animator
+    bool look = true;  // the figure (the rig, its drawn parts) and the animator
     bool camera = true;
     bool web = true;  // the web rig, its sounds and the wind
     /// The sensors' trigger volumes; without them the sensors report only what a test sets.

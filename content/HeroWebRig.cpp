@@ -202,12 +202,19 @@ WindFX& buildWind(World& w, SceneObject& hero, SceneObject& ground) {
     });
 }
 
+/// The rig's web point, or a stand-in at the hand's place on a hero built without one.
+SceneObject& webPoint(World& w, SceneObject& hero, const char* name, Vector3 standIn) {
+    if (Transform* point = hero.transform().findDeep(name)) return point->object();
+    return child(w, name, hero, standIn);
+}
+
 }  // namespace
 
 /// Everything of the web swing on and around the hero.
 void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& rig) {
-    SceneObject& leftHand = child(w, Bones::LeftHand, hero, {-0.35f, 1.75f, 0.1f});
-    SceneObject& rightHand = child(w, Bones::RightHand, hero, {0.35f, 1.75f, 0.1f});
+    // The web leaves from the shooters at the wrists of the body's rig.
+    SceneObject& leftHand = webPoint(w, hero, Bones::LeftWebPoint, {-0.35f, 1.75f, 0.1f});
+    SceneObject& rightHand = webPoint(w, hero, Bones::RightWebPoint, {0.35f, 1.75f, 0.1f});
 
     // High above the hero, so the web attaches up on the building walls.
     SceneObject& rays = child(w, "WebRays", hero, {0.0f, 8.0f, 2.0f});

@@ -1,7 +1,9 @@
 #include "game_state/GameManager.h"
 
 #include <algorithm>
+#include <span>
 
+#include "game_state/SaveKeys.h"
 #include "platform/core/World.h"
 #include "platform/present/Presentation.h"
 #include "platform/store/KeyValueStore.h"
@@ -35,36 +37,55 @@ constexpr IntField kPlayables[] = {
     &GameManager::Playable_10_Owned, &GameManager::Playable_11_Owned, &GameManager::Playable_12_Owned,
     &GameManager::Playable_13_Owned, &GameManager::Playable_14_Owned, &GameManager::Playable_15_Owned};
 
-template <size_t N>
-int* pick(GameManager& gm, const IntField (&table)[N], int n, int first) {
-    int index = n - first;
-    if (index < 0 || index >= static_cast<int>(N)) return nullptr;
-    return &(gm.*table[index]);
-}
+/// The fields of a numbered save-key family, in the family's order.
+struct FlagTable {
+    const SaveKeyFamily& keys;
+    std::span<const IntField> fields;
+};
 
 template <size_t N>
-void loadAll(GameManager& gm, KeyValueStore& store, const IntField (&table)[N], const char* prefix,
-             const char* suffix, int first) {
-    for (size_t i = 0; i < N; ++i)
-        gm.*table[i] = store.getInt(prefix + std::to_string(first + static_cast<int>(i)) + suffix, 0);
+constexpr FlagTable flags(const SaveKeyFamily& keys, const IntField (&fields)[N]) {
+    return {keys, fields};
+}
+
+static_assert(std::size(kAchievements) == SaveFamilies::Achievements.count());
+static_assert(std::size(kSkins) == SaveFamilies::SkinsOwned.count());
+static_assert(std::size(kPowers) == SaveFamilies::PowersOwned.count());
+static_assert(std::size(kPowersDisabled) == SaveFamilies::PowersDisabled.count());
+static_assert(std::size(kPlayables) == SaveFamilies::PlayablesOwned.count());
+
+const FlagTable kAchievementFlags = flags(SaveFamilies::Achievements, kAchievements);
+const FlagTable kSkinFlags = flags(SaveFamilies::SkinsOwned, kSkins);
+const FlagTable kPowerFlags = flags(SaveFamilies::PowersOwned, kPowers);
+const FlagTable kPowerDisabledFlags = flags(SaveFamilies::PowersDisabled, kPowersDisabled);
+const FlagTable kPlayableFlags = flags(SaveFamilies::PlayablesOwned, kPlayables);
+
+int* pick(GameManager& gm, const FlagTable& table, int n) {
+    if (!table.keys.has(n)) return nullptr;
+    return &(gm.*table.fields[static_cast<size_t>(n - table.keys.first)]);
+}
+
+void loadAll(GameManager& gm, KeyValueStore& store, const FlagTable& table) {
+    for (int n = table.keys.first; n <= table.keys.last; ++n)
+        *pick(gm, table, n) = store.getInt(table.keys.key(n), 0);
 }
 
 }  // namespace
 
 int* GameManager::achievementFlag(int n) {
-    return pick(*this, kAchievements, n, 1);
+    return pick(*this, kAchievementFlags, n);
 }
 int* GameManager::skinOwnedFlag(int n) {
-    return pick(*this, kSkins, n, 1);
+    return pick(*this, kSkinFlags, n);
 }
 int* GameManager::powerOwnedFlag(int n) {
-    return pick(*this, kPowers, n, 1);
+    return pick(*this, kPowerFlags, n);
 }
 int* GameManager::powerDisabledFlag(int n) {
-    return pick(*this, kPowersDisabled, n, 2);
+    return pick(*this, kPowerDisabledFlags, n);
 }
 int* GameManager::playableOwnedFlag(int n) {
-    return pick(*this, kPlayables, n, 1);
+    return pick(*this, kPlayableFlags, n);
 }
 
 void GameManager::onStart() {
@@ -86,11 +107,9 @@ void GameManager::load() {
     Current_Skin = s.getInt("Current_Skin", 1);
     Current_Playable = s.getInt("Current_Playable", 1);
 
-    loadAll(*this, s, kAchievements, "has_Achievement_", "", 1);
-    loadAll(*this, s, kSkins, "Player_Skin_", "_Owned", 1);
-    loadAll(*this, s, kPowers, "Super_Power_", "_Owned", 1);
-    loadAll(*this, s, kPlayables, "Playable_", "_Owned", 1);
-    loadAll(*this, s, kPowersDisabled, "Super_Power_", "_Disabled", 2);
+    for (const FlagTable* table :
+         {&kAchievementFlags, &kSkinFlags, &kPowerFlags, &kPlayableFlags, &kPowerDisabledFlags})
+        loadAll(*this, s, *table);
 
     firstAdComplete = s.getInt("firstAdComplete", 0);
     secondAdComplete = s.getInt("secondAdComplete", 0);
@@ -162,7 +181,7 @@ void GameManager::awardAllBossesAchievement() {
         if (n != 12 && *achievementFlag(n) != 1) return;
     has_Achievement_12 = 1;
     if (!Set_Achievement_12) {
-        world().store().setInt("has_Achievement_12", 1);
+        world().store().setInt(SaveFamilies::Achievements.key(12), 1);
         Set_Achievement_12 = true;
     }
 }

@@ -83,9 +83,7 @@ void BuildingDetection::onFrame() {
         TakeRestPose(r && r->Left);
         ShowLine(false);
     } else {
-        const SceneObject* sensor = w ? w->Secondary_Ground_Detector.get() : nullptr;
-        const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
-        if (ground && ground->isGrounded)
+        if (w && GroundDetection::reportsGround(w->Secondary_Ground_Detector.get()))
             ShowLine(false);
         else
             ApplyVisibility();

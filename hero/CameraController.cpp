@@ -57,9 +57,7 @@ CameraController::Hero CameraController::hero() const {
     h.t = &p->transform();
     h.pc = p->getComponent<PlayerController>();
     h.web = p->getComponent<WebMechanics>();
-    if (h.web)
-        if (SceneObject* sensor = h.web->Secondary_Ground_Detector.get())
-            if (auto* g = sensor->getComponent<GroundDetection>()) h.grounded = g->isGrounded;
+    h.grounded = h.web && GroundDetection::reportsGround(h.web->Secondary_Ground_Detector.get());
     h.position = h.t->position();
     h.rotation = h.t->rotation();
     h.forward = h.t->forward();
@@ -74,12 +72,6 @@ bool CameraController::sideScrollLocked() const {
 
 bool CameraController::exactlyOneSideLock() const {
     return follow.sideScrolling.lockZAxis != follow.sideScrolling.lockXAxis;
-}
-
-float CameraController::ClampAngle(float angle, float min, float max) {
-    if (angle < -360.0f) angle += 360.0f;
-    if (angle > 360.0f) angle -= 360.0f;
-    return Mathf::Clamp(angle, min, max);
 }
 
 std::array<Vector3, 8> CameraController::CalculateViewFrustum(const Camera& cam, Vector3& dimensions) {

@@ -10,6 +10,7 @@
 #include "contract/Tags.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/LayerMask.h"
@@ -37,8 +38,8 @@ class CameraController : public Component {
     CH_COMPONENT(CameraController)
   public:
     static constexpr int kExecutionOrder = 200;
-    static constexpr int kMaxEdgePushes = 8;
-    static constexpr float kEdgePush = 0.2f;
+    static constexpr int kMaxEdgePushes = 8;  // pushes per frustum edge and frame at most
+    static constexpr float kEdgePush = 0.2f;  // m per push off a wall an edge cuts
     static constexpr const char* kGameManagerName = ObjectNames::GameManager;
 
     struct Follow {
@@ -201,7 +202,7 @@ class CameraController : public Component {
     /// Near-plane corners (bottom-left, top-left, top-right, bottom-right) and the directions of the
     /// frustum's four side edges; `dimensions` gets the near plane's width, height and half diagonal.
     static std::array<Vector3, 8> CalculateViewFrustum(const Camera& cam, Vector3& dimensions);
-    static float ClampAngle(float angle, float min, float max);
+    static float ClampAngle(float angle, float min, float max) { return Mathf::ClampAngle(angle, min, max); }
 
   private:
     struct Hero;

@@ -11,7 +11,7 @@ namespace ch {
 class DirectionTimer : public Component {
     CH_COMPONENT(DirectionTimer)
   public:
-    static constexpr float kLatchTime = 0.3f;
+    static constexpr float kLatchTime = 0.3f;  // s into a swing the stick's way is latched
 
     float Direction_Timer = 0.3f;  // s
     Ref<SceneObject> Rope_Object;  // the rope rig with its `RopeMechanics`

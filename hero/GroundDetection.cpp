@@ -13,21 +13,16 @@ constexpr float kPushOffSpeed = 10.0f;  // units per second
 
 void GroundDetection::onTriggerStay(Collider& other) {
     using namespace SensorContact;
-    if (onLayer(other, LayerNames::Default)) isGrounded = true;
+    if (onGroundLayer(other)) isGrounded = true;
     if (secondaryDetection && onLayer(other, LayerNames::NPC)) {
         isGrounded = true;
         movePlayerFromEnemy = kPushOffTime;
     }
-    if (onLayer(other, LayerNames::Building)) isGrounded = true;
-    if (onLayer(other, LayerNames::Vehicle)) isGrounded = true;
 }
 
 void GroundDetection::onTriggerLeave(Collider& other) {
     using namespace SensorContact;
-    if (onLayer(other, LayerNames::Default)) isGrounded = false;
-    if (secondaryDetection && onLayer(other, LayerNames::NPC)) isGrounded = false;
-    if (onLayer(other, LayerNames::Building)) isGrounded = false;
-    if (onLayer(other, LayerNames::Vehicle)) isGrounded = false;
+    if (onGroundLayer(other) || (secondaryDetection && onLayer(other, LayerNames::NPC))) isGrounded = false;
 }
 
 void GroundDetection::onFrame() {

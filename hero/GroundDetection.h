@@ -17,6 +17,18 @@ class GroundDetection : public Component {
     float movePlayerFromEnemy = 0.0f;  // s of push-off left
     bool secondaryDetection = false;
 
+    /// The one read of a ground sensor by the components that reference its object: ground only when
+    /// the sensor is there and reports it, air only when it is there and does not (without a sensor
+    /// nobody can tell).
+    static bool reportsGround(const SceneObject* sensor) {
+        const GroundDetection* g = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
+        return g && g->isGrounded;
+    }
+    static bool reportsAir(const SceneObject* sensor) {
+        const GroundDetection* g = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
+        return g && !g->isGrounded;
+    }
+
     void onTriggerStay(Collider& other) override;
     void onTriggerLeave(Collider& other) override;
     void onFrame() override;

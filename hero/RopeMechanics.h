@@ -15,8 +15,8 @@ class RigidBody;
 class RopeMechanics : public Component {
     CH_COMPONENT(RopeMechanics)
   public:
-    static constexpr float kMinRopeSpeed = 30.0f;
-    static constexpr float kMaxRopeSpeed = 35.0f;
+    static constexpr float kMinRopeSpeed = 30.0f;  // N s per s of full stick
+    static constexpr float kMaxRopeSpeed = 35.0f;  // N s per s of full stick
 
     Ref<SceneObject> Player_Follow;  // its axes are the stick's frame
     Vector3 movDir;                  // not read

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "contract/Layers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
@@ -19,6 +20,11 @@ inline bool onLayer(const Collider& other, std::string_view layerName) {
 }
 inline bool onLayerNumber(const Collider& other, int layer) {
     return other.object().layer() == layer;
+}
+/// What the ground sensors stand on: the street, the buildings and the cars.
+inline bool onGroundLayer(const Collider& other) {
+    return onLayer(other, LayerNames::Default) || onLayer(other, LayerNames::Building) ||
+           onLayer(other, LayerNames::Vehicle);
 }
 inline bool tagged(const Collider& other, std::string_view tag) {
     return other.object().compareTag(tag);

@@ -5,20 +5,12 @@
 
 namespace ch {
 
-namespace {
-bool groundLayer(const Collider& other) {
-    using namespace SensorContact;
-    return onLayer(other, LayerNames::Default) || onLayer(other, LayerNames::Building) ||
-           onLayer(other, LayerNames::Vehicle);
-}
-}  // namespace
-
 void SimpleGroundDetection::onTriggerStay(Collider& other) {
-    if (groundLayer(other)) isGrounded = true;
+    if (SensorContact::onGroundLayer(other)) isGrounded = true;
 }
 
 void SimpleGroundDetection::onTriggerLeave(Collider& other) {
-    if (groundLayer(other)) isGrounded = false;
+    if (SensorContact::onGroundLayer(other)) isGrounded = false;
 }
 
 }  // namespace ch

@@ -1,9 +1,11 @@
 #include "hero/WebMechanics.h"
 
+#include <algorithm>
 #include <string>
 
 #include "contract/AnimationNames.h"
 #include "contract/InputNames.h"
+#include "contract/Layers.h"
 #include "hero/GroundDetection.h"
 #include "hero/PropSwingMechanics.h"
 #include "hero/RopeMechanics.h"
@@ -14,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/input/TouchInput.h"
 #include "platform/physics/CharacterBody.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/present/AudioSource.h"
 #include "player_controller/PlayerController.h"
@@ -111,6 +114,9 @@ void WebMechanics::StartSwing(PlayerController* controller) {
     }
     if (bone) bone->addForce(transform().forward() * kSwingForce, ForceMode::Force);
     if (controller) controller->grounded.currentlyGrounded = false;
+    lastFreeHang_ = transform().position();
+    if (streetGuard_ != 0) stopRoutine(streetGuard_);
+    streetGuard_ = startRoutine(KeepAboveStreet());
 
     Which_Web_Swing_Anim = world().random().range(0, 3);
     const WebRays* rays = componentOn<WebRays>(Web_Rays);
@@ -152,6 +158,7 @@ void WebMechanics::NotSwinging(PlayerController* controller) {
 void WebMechanics::LetGo(PlayerController* controller) {
     // Off the rig before it is switched off, or the hero would go off with it.
     transform().setParent(nullptr);
+    if (bodyBlockedAt(transform().position())) transform().setPosition(lastFreeHang_);
     if (SceneObject* rope = Rope_Object.get()) rope->setActive(false);
     if (auto* body = object().getComponent<CharacterBody>()) body->setEnabled(true);
     if (controller) controller->setEnabled(true);
@@ -229,8 +236,7 @@ void WebMechanics::Land(PlayerController* controller) {
 }
 
 bool WebMechanics::groundSensorGrounded() const {
-    const GroundDetection* ground = componentOn<GroundDetection>(Secondary_Ground_Detector);
-    return ground && ground->isGrounded;
+    return GroundDetection::reportsGround(Secondary_Ground_Detector.get());
 }
 
 bool WebMechanics::swungOnPole() const {
@@ -245,6 +251,40 @@ bool WebMechanics::allMovementAllowed() const {
 
 RigidBody* WebMechanics::boneBody() const {
     return componentOn<RigidBody>(Rope_Bone);
+}
+
+// Resumed after each physics step's simulation, so nothing sees the hero under the street in between.
+Routine WebMechanics::KeepAboveStreet() {
+    for (;;) {
+        co_await nextPhysicsStep();
+        if (!Set_Web) co_return;
+        liftAboveStreet();
+    }
+}
+
+void WebMechanics::liftAboveStreet() {
+    SceneObject* stay = Player_Stay.get();
+    if (!stay || transform().parent() != &stay->transform()) return;
+    const Vector3 hang = stay->transform().position();
+    RaycastHit hit;
+    float lift = 0.0f;
+    if (Physics::raycast(world(), hang + Vector3::up() * kStreetProbeHeight, Vector3::down(), hit,
+                         kStreetProbeHeight, LayerMasks::HeroProbesNoWater, QueryTriggers::Ignore))
+        lift = std::max(hit.point.y - hang.y, 0.0f);
+    transform().setPosition(hang + Vector3::up() * lift);
+    if (!bodyBlockedAt(transform().position())) lastFreeHang_ = transform().position();
+}
+
+bool WebMechanics::bodyBlockedAt(Vector3 feet) {
+    const CharacterBody* body = object().getComponent<CharacterBody>();
+    if (!body) return false;
+    // A little inside the capsule, so the street it stands on does not count.
+    const float radius = body->radius() * 0.9f;
+    const float half = std::max(body->height() * 0.5f - body->radius(), 0.0f);
+    const Vector3 centre = feet + body->center();
+    return !Physics::overlapCapsule(world(), centre - Vector3::up() * half, centre + Vector3::up() * half,
+                                    radius, LayerMasks::HeroProbesNoWater, QueryTriggers::Ignore)
+                .empty();
 }
 
 bool WebMechanics::onAnimationEvent(std::string_view method) {

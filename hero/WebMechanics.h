@@ -29,27 +29,36 @@ class RigidBody;
 ///   held any more and one of them went up.
 /// - A missing ground sensor reads as airborne, a missing `WebTouch` as not pressed against a
 ///   building, a missing `WebRays` as no building in reach (and the web to the right).
+/// - The rope is longer than its anchor is high and the hero's capsule is off while it hangs, so a
+///   swing from low down would carry the hero through the street: after each physics step of a swing
+///   the hero is kept on whatever lies under the rope's end (it skims the street, the rope swings on).
+///   For the same reason a swing can carry the hero into a building or a ramp; let go in there, its
+///   capsule would be pushed out through the nearest face, often under the street. It is let go
+///   where the swing last had it free instead.
 class WebMechanics : public Component {
     CH_COMPONENT(WebMechanics)
   public:
-    static constexpr float kSwingForce = 870.0f;  // N on the rope bone, along the hero's forward
-    static constexpr float kZipPressLength = 0.3f;
-    static constexpr float kHeldTimeCap = 0.4f;
-    static constexpr float kZipTime = 0.35f;
-    static constexpr float kZipSpeed = 37.0f;
-    static constexpr float kZipGravity = 45.0f;
-    static constexpr float kGravity = 20.0f;
-    static constexpr float kSwingFallingCap = 2.0f;
-    static constexpr float kFallingCap = 40.0f;
-    static constexpr float kDraggedFallingCap = 10.0f;
-    static constexpr float kGroundForwardSpeed = 6.0f;
-    static constexpr float kGroundSideSpeed = 5.5f;
-    static constexpr float kRopeFallSpeedMin = 20.0f;
-    static constexpr float kRopeFallSpeedMax = 25.0f;
-    static constexpr float kRopeFallSpeedStep = 2.0f;
-    static constexpr float kRopeSpeedRest = 30.0f;
-    static constexpr float kRopeSpeedStep = 4.0f;
-    static constexpr float kLetGoFade = 0.1f;  // of the let-go state's length
+    static constexpr float kSwingForce = 870.0f;        // N on the rope bone, along the hero's forward
+    static constexpr float kZipPressLength = 0.3f;      // s: a press no longer than this zips
+    static constexpr float kHeldTimeCap = 0.4f;         // s the held time counts up to
+    static constexpr float kZipTime = 0.35f;            // s a zip drives the hero
+    static constexpr float kZipSpeed = 37.0f;           // m/s of the controller's speeds during a zip
+    static constexpr float kZipGravity = 45.0f;         // m/s^2 during a zip
+    static constexpr float kGravity = 20.0f;            // m/s^2 otherwise
+    static constexpr float kSwingFallingCap = 2.0f;     // m/s falling at most on the rope
+    static constexpr float kFallingCap = 40.0f;         // m/s falling at most off the rope
+    static constexpr float kDraggedFallingCap = 10.0f;  // m/s falling at most while web-dragged
+    static constexpr float kGroundForwardSpeed = 6.0f;  // m/s forward once down
+    static constexpr float kGroundSideSpeed = 5.5f;     // m/s sideways and back once down
+    static constexpr float kRopeFallSpeedMin = 20.0f;   // m/s of the controller's speeds in a swing
+    static constexpr float kRopeFallSpeedMax = 25.0f;   // m/s, reached by chained swings
+    static constexpr float kRopeFallSpeedStep = 2.0f;   // m/s more per chained swing
+    static constexpr float kRopeSpeedRest = 30.0f;      // N s per s of full stick on the rope bone
+    static constexpr float kRopeSpeedStep = 4.0f;       // N s per s more per chained swing
+    static constexpr float kLetGoFade = 0.1f;           // of the let-go state's length
+    /// m above the rope's end from which the surface under a hanging hero is looked for: more than the
+    /// rope's end sinks in one physics step.
+    static constexpr float kStreetProbeHeight = 1.0f;
 
     Ref<SceneObject> Rope_Object;   // the rope rig, on only while swinging; carries `RopeMechanics`
     Ref<SceneObject> Rope_Bone;     // the swinging bone, with its rigid body
@@ -112,6 +121,12 @@ class WebMechanics : public Component {
     bool swungOnPole() const;
     bool allMovementAllowed() const;
     RigidBody* boneBody() const;
+    Routine KeepAboveStreet();
+    void liftAboveStreet();
+    bool bodyBlockedAt(Vector3 feet);
+
+    RoutineId streetGuard_ = 0;
+    Vector3 lastFreeHang_;  // where the swing last had the hero's capsule clear of everything solid
 };
 
 }  // namespace ch

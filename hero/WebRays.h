@@ -15,8 +15,8 @@ namespace ch {
 class WebRays : public Component {
     CH_COMPONENT(WebRays)
   public:
-    static constexpr float kReach = 35.0f;
-    static constexpr float kSideDistance = 20.0f;
+    static constexpr float kReach = 35.0f;         // m the rays look for a wall
+    static constexpr float kSideDistance = 20.0f;  // m: a wall nearer than this takes the web
 
     Ref<SceneObject> playerController;  // the hero root
     bool Left = false;

@@ -21,9 +21,7 @@ void WebTouch::onTriggerStay(Collider& other) {
     using namespace SensorContact;
     if (tagged(other, Tags::Climbable)) touchTime = kTouchHold;
     if (tagged(other, Tags::StreetProp)) {
-        const SceneObject* sensor = Prop_Ground_Detector.get();
-        const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
-        if (ground && !ground->isGrounded) {
+        if (GroundDetection::reportsAir(Prop_Ground_Detector.get())) {
             Target_Prop = &other.object();
             Prop_Detected = true;
         }

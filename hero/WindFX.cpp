@@ -45,10 +45,8 @@ void WindFX::onFrame() {
             if (ClipPlayer* clip = Wind_Let_Go_Anim.get()) clip->play(AnimClips::WindLetGo);
             Set_Wind_Time = true;
         }
-        const SceneObject* sensor = Secondary_Ground_Detector.get();
-        const GroundDetection* ground = sensor ? sensor->getComponent<GroundDetection>() : nullptr;
         const PlayerController* controller = object().getComponent<PlayerController>();
-        if (ground && ground->isGrounded) {
+        if (GroundDetection::reportsGround(Secondary_Ground_Detector.get())) {
             Calm();
             if (world().input().getButtonDown(InputButtons::Jump) && !Jumped) {
                 Wind_Time = kQuietTime;

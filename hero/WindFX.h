@@ -17,11 +17,11 @@ class ClipPlayer;
 class WindFX : public Component {
     CH_COMPONENT(WindFX)
   public:
-    static constexpr float kSwingVolume = 0.9f;
-    static constexpr float kFallVolume = 0.7f;
-    static constexpr float kBeginWindTime = 0.4f;
-    static constexpr float kQuietTime = 2.0f;
-    static constexpr float kSmoothTime = 1.0f;
+    static constexpr float kSwingVolume = 0.9f;    // of full volume, on the rope
+    static constexpr float kFallVolume = 0.7f;     // of full volume, falling after a swing
+    static constexpr float kBeginWindTime = 0.4f;  // s of a swing before the wind
+    static constexpr float kQuietTime = 2.0f;      // s quiet after a release or a jump
+    static constexpr float kSmoothTime = 1.0f;     // s the volume takes to follow
 
     float Wind_Volume = 0.0f;    // target volume
     float Wind_Volume_V = 0.0f;  // smoothing velocity

@@ -66,12 +66,6 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::Swim, false, false},
 };
 
-float PlayerController::ClampAngle(float angle, float min, float max) {
-    if (angle < -360.0f) angle += 360.0f;
-    if (angle > 360.0f) angle -= 360.0f;
-    return Mathf::Clamp(angle, min, max);
-}
-
 const PlayerController::TextList& PlayerController::wallScriptsToEnableOnGrab() const {
     const Climbing* profile = activeProfile();
     return profile ? profile->scriptsToEnableOnGrab : kNoScripts;

@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/LayerMask.h"
@@ -97,9 +98,14 @@ class PlayerController : public Component {
     static constexpr const char* kConnectorName = ObjectNames::PlatformConnector;
     static constexpr int kCrouchKeyA = KeyCode::CrouchA;
     static constexpr int kCrouchKeyB = KeyCode::CrouchB;
-    static constexpr float kFixedStep = 0.02f;  // what the step timers gain per step
-    static constexpr float kWaterTimerStep = 0.2f;
+    /// s a step-counting timer gains per frame step: 0.02 whatever the frame's length, so the jump
+    /// timings count frames (this is not the physics step, though of the same size).
+    static constexpr float kStepTimerTick = 0.02f;
+    /// What the water timers gain per physics step (0.2, counted in steps, not seconds).
+    static constexpr float kWaterTimerTick = 0.2f;
+    /// m/s upward of the web zip's boost.
     static constexpr float kZipBoostSpeed = 15.0f;
+    /// m/s upward of the web drag's boost.
     static constexpr float kDragBoostSpeed = 12.0f;
 
     // ---------------------------------------------------------------------------------------------
@@ -126,7 +132,7 @@ class PlayerController : public Component {
     MovingPlatforms movingPlatforms;
 
     /// Adds 360 below -360, subtracts 360 above 360, then clamps to min..max.
-    static float ClampAngle(float angle, float min, float max);
+    static float ClampAngle(float angle, float min, float max) { return Mathf::ClampAngle(angle, min, max); }
 
     // ---------------------------------------------------------------------------------------------
     // Working copies, refreshed at the start of every frame step (climbing ones every physics step):

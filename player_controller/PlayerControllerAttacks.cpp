@@ -75,7 +75,7 @@ void PlayerController::Attacks() {
         attackPressedTimer = 0.0f;
         attackPressed = attackButtonPressed = canAttack = true;
     } else {
-        attackPressedTimer += kFixedStep;
+        attackPressedTimer += kStepTimerTick;
         if (!held) attackButtonPressed = false;
     }
 
@@ -107,9 +107,9 @@ void PlayerController::Attacks() {
                          (attackState == 1 && rememberAttackButtonPressesAir && attackWaitOver(true));
     if (catchUp && currentAttackNumber < attackPressesRemembered) AdvanceAttack();
 
-    attackTimer += kFixedStep;
-    waitingBetweenAttacksTimerGround += kFixedStep;
-    waitingBetweenAttacksTimerAir += kFixedStep;
+    attackTimer += kStepTimerTick;
+    waitingBetweenAttacksTimerGround += kStepTimerTick;
+    waitingBetweenAttacksTimerAir += kStepTimerTick;
     const float limit =
         attackState == 1 ? comboTimeLimitAir : (attackState == 0 ? comboTimeLimitGround : 0.0f);
     if (limit > 0.0f && attackTimer > limit)

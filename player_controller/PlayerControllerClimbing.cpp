@@ -341,7 +341,7 @@ void PlayerController::JumpOffOfClimb() {
 }
 
 void PlayerController::PushOffWall() {
-    jumpedOffClimbableObjectTimer += kFixedStep;
+    jumpedOffClimbableObjectTimer += kStepTimerTick;
     if (jumpedOffClimbableObjectTimer >= 0.3f) return;
     const float dt = world().deltaTime();
     currentlyClimbingWall = false;
@@ -384,7 +384,7 @@ void PlayerController::WallScriptEnablingDisabling() {
                        wallScriptWarning, kDisableOnGrabLead, kEnableOnGrabLead});
 }
 
-// The headless build draws no debug lines; the detectors get drawn once the viewer exists.
+// The climbing detectors are not built yet; once they are, they draw here through world().debugDraw().
 void PlayerController::DrawClimbingDetectors() {}
 
 }  // namespace ch

@@ -12,8 +12,11 @@ namespace ch {
 namespace {
 
 constexpr const char* kJumpButton = InputButtons::Jump;
-constexpr float kReleaseMemory = 0.2f;  // a release is kept for ten more frame steps
-constexpr float kStuckTakeOff = 0.1f;   // a take-off still on the ground after six frame steps ends
+/// Step-timer s a "Jump" release is remembered: ten more frame steps.
+constexpr float kReleaseMemory = 0.2f;
+/// Step-timer s after which a take-off still on the ground ends: six frame steps.
+constexpr float kStuckTakeOff = 0.1f;
+/// m below the feet that must be clear of ground for a double jump while falling.
 constexpr float kDoubleJumpClearance = 0.5f;
 
 }  // namespace
@@ -45,7 +48,7 @@ void PlayerController::JumpChainAndLanding() {
         jumpPressedTimer = 0.0f;
         jumpPressed = true;
     } else {
-        jumpPressedTimer += kFixedStep;
+        jumpPressedTimer += kStepTimerTick;
         if (jumpPressedTimer > kReleaseMemory) jumpPressed = false;
     }
 
@@ -85,21 +88,21 @@ void PlayerController::JumpChainAndLanding() {
         onWallLastUpdate = currentlyOnWall || currentlyClimbingWall || turnBack || back2;
     }
 
-    jumpPerformedTime = jumpPerformed ? jumpPerformedTime + kFixedStep : 0.0f;
+    jumpPerformedTime = jumpPerformed ? jumpPerformedTime + kStepTimerTick : 0.0f;
 
     // The chain timer runs from the landing; it is held while the hero is in the air.
     if (!inMidAirFromJump) {
-        jumpTimer += kFixedStep;
+        jumpTimer += kStepTimerTick;
     } else if (onGround && !jumpPerformed) {
         SpawnLandingEffect();
         if (Animator* a = animatorWithController()) a->crossFade(AnimStates::Movement, 0.2f);
         inMidAirFromJump = false;
-        jumpTimer += kFixedStep;
+        jumpTimer += kStepTimerTick;
     } else if (onGround && jumpTimer == 0.0f && jumpPerformedTime > kStuckTakeOff) {
         SpawnLandingEffect();
         jumpPerformed = false;
         inMidAirFromJump = false;
-        jumpTimer += kFixedStep;
+        jumpTimer += kStepTimerTick;
     }
 
     if (timeLimitBetweenJumps2 > 0.0f && jumpTimer > timeLimitBetweenJumps2)

@@ -27,8 +27,8 @@ void PlayerController::Swim1() {
     CheckForCharacterController();
     noCollisionWithWaterTimer += 1.0f;
     noCollisionWithWaterSplashTimer += 1.0f;
-    inWaterTimer += kWaterTimerStep;
-    outOfWaterTimer += kWaterTimerStep;
+    inWaterTimer += kWaterTimerTick;
+    outOfWaterTimer += kWaterTimerTick;
 }
 
 void PlayerController::Swim2() {}

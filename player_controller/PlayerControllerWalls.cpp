@@ -207,7 +207,7 @@ void PlayerController::HangOnWall(float dt) {
         crossFadeAtOnce(AnimStates::WallJump);
         onWallAnimation = true;
     }
-    wallJumpTimer += kFixedStep;
+    wallJumpTimer += kStepTimerTick;
     moveDirection = Vector3::zero();
     stopRigidBody();
     swimDirection = Vector3::zero();

@@ -3,14 +3,17 @@
 #include <algorithm>
 
 #include "platform/core/World.h"
+#include "platform/physics/CharacterBody.h"
 #include "platform/present/Camera.h"
 #include "platform/present/DebugDraw.h"
 #include "platform/present/Light.h"
 #include "platform/present/LineRenderer.h"
+#include "platform/present/MeshFilter.h"
 #include "platform/present/Presentation.h"
 #include "platform/present/Renderer.h"
 #include "viewer/ColliderShapes.h"
 #include "viewer/DebugLines.h"
+#include "viewer/FigureShadows.h"
 #include "viewer/RibbonBuilder.h"
 
 namespace ch {
@@ -148,7 +151,8 @@ ViewCamera SceneRenderer::draw(World& world, int width, int height) {
     collect(world);
     drawShapes(opaque_);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The frame stays opaque: see-through shapes darken or tint it, never its alpha.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     drawShapes(transparent_);
     glDepthMask(GL_TRUE);
@@ -170,13 +174,34 @@ void SceneRenderer::collect(World& world) {
         std::shared_ptr<Material> m = r->sharedMaterial();
         Color c = m ? m->color : Color::white();
         if (c.a <= 0.0f) continue;
+        auto& list = c.a < 1.0f ? transparent_ : opaque_;
+        if (const MeshFilter* filter = o->getComponent<MeshFilter>(); filter && filter->mesh) {
+            list.push_back(
+                {{ShapeDraw::Shape::Shaded, o->transform().localToWorldMatrix(), nullptr, filter->mesh}, c});
+            continue;
+        }
         scratch_.clear();
         ColliderShapes::collect(*o, scratch_);
-        auto& list = c.a < 1.0f ? transparent_ : opaque_;
         for (const ShapeDraw& s : scratch_)
             list.push_back({s, c});
     }
+    // Shade goes first among the see-through shapes: it lies under everything else.
+    blobs_.clear();
+    FigureShadows::collect(world, blobs_);
+    for (const FigureShadows::Blob& b : blobs_)
+        transparent_.insert(transparent_.begin(), {b.disc, {0.0f, 0.0f, 0.0f, 0.3f * b.strength}});
+    if (world.debugDraw().listening()) {
+        for (const CharacterBody* body : world.findComponents<CharacterBody>()) {
+            const SceneObject& o = body->object();
+            if (!body->isActiveAndEnabled() || o.getComponent<Renderer>()) continue;
+            scratch_.clear();
+            ColliderShapes::collect(o, scratch_);
+            for (const ShapeDraw& s : scratch_)
+                transparent_.push_back({s, {0.2f, 0.9f, 0.35f, 0.35f}});
+        }
+    }
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(shaded_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
 const GlMesh* SceneRenderer::meshFor(const ShapeDraw& shape) {
@@ -189,6 +214,17 @@ const GlMesh* SceneRenderer::meshFor(const ShapeDraw& shape) {
             return &cylinder_;
         case ShapeDraw::Shape::Mesh:
             break;
+        case ShapeDraw::Shape::Shaded: {
+            if (!shape.shaded) return nullptr;
+            auto it = shaded_.find(shape.shaded.get());
+            if (it == shaded_.end() || it->second.source.expired())
+                it = shaded_
+                         .insert_or_assign(
+                             shape.shaded.get(),
+                             CachedShaded{shape.shaded, GlMesh(ShapeGeometry::mesh(*shape.shaded))})
+                         .first;
+            return &it->second.mesh;
+        }
     }
     if (!shape.mesh) return nullptr;
     auto it = meshes_.find(shape.mesh.get());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "viewer/FigureShadows.h"
 #include "viewer/GlMesh.h"
 #include "viewer/GlProgram.h"
 #include "viewer/ShapeDraw.h"
@@ -13,15 +14,18 @@
 namespace ch {
 
 class Camera;
+struct Mesh;
 class LineRenderer;
 class Renderer;
 class World;
 
 /// Draws the 3D part of a frame from the world's presentation state: the sky colour behind
-/// everything, each running renderer as its object's collider shapes in its material's colour, lit by
+/// everything, each running renderer as its object's mesh (`MeshFilter`, smooth shaded) or else its
+/// collider shapes in its material's colour, a blob shadow under each figure, lit by
 /// the first directional light and the ambient light, fogged by distance (exponential squared) when
 /// the render settings ask for fog, and the line renderers as ribbons facing the camera. While the
-/// world's debug-draw channel is listened to (the viewer's debug key), its shapes go on top of it all.
+/// world's debug-draw channel is listened to (the viewer's debug key), its shapes go on top of it all,
+/// and the character bodies that no renderer shows (the figures' capsules) are drawn see-through.
 class SceneRenderer {
   public:
     /// Compiles the shaders and uploads the unit shapes; needs a current GL context.
@@ -55,8 +59,14 @@ class SceneRenderer {
         GlMesh mesh;
     };
     std::map<const TriangleMesh*, CachedMesh> meshes_;
+    struct CachedShaded {
+        std::weak_ptr<const Mesh> source;
+        GlMesh mesh;
+    };
+    std::map<const Mesh*, CachedShaded> shaded_;
     std::vector<Drawn> opaque_, transparent_;
     std::vector<ShapeDraw> scratch_;
+    std::vector<FigureShadows::Blob> blobs_;
 };
 
 }  // namespace ch

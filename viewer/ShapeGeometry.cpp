@@ -4,6 +4,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/physics/TriangleMesh.h"
+#include "platform/present/Mesh.h"
 
 namespace ch {
 
@@ -92,6 +93,24 @@ std::vector<Vertex> ShapeGeometry::mesh(const TriangleMesh& mesh) {
             out.push_back({vertices[static_cast<size_t>(i)], n});
         }
         if (out.size() % 3 != 0) out.resize(out.size() - out.size() % 3);
+    }
+    return out;
+}
+
+std::vector<Vertex> ShapeGeometry::mesh(const Mesh& mesh) {
+    std::vector<Vertex> out;
+    const auto& vertices = mesh.vertices;
+    out.reserve(mesh.indices.size());
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const uint32_t idx[3] = {mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
+        if (idx[0] >= vertices.size() || idx[1] >= vertices.size() || idx[2] >= vertices.size()) continue;
+        const Vector3 face =
+            Vector3::Cross(vertices[idx[1]] - vertices[idx[0]], vertices[idx[2]] - vertices[idx[0]])
+                .normalized();
+        for (uint32_t i : idx) {
+            const bool hasNormal = i < mesh.normals.size() && mesh.normals[i].sqrMagnitude() > 1e-10f;
+            out.push_back({vertices[i], hasNormal ? mesh.normals[i] : face});
+        }
     }
     return out;
 }

@@ -7,6 +7,7 @@
 namespace ch {
 
 class TriangleMesh;
+struct Mesh;
 
 /// Triangle lists (position and normal per vertex) of the unit shapes of `ShapeDraw`.
 class ShapeGeometry {
@@ -21,6 +22,8 @@ class ShapeGeometry {
     static std::vector<Vertex> cylinder(int segments = 20);
     /// Flat-shaded: each triangle with its face normal.
     static std::vector<Vertex> mesh(const TriangleMesh& mesh);
+    /// Smooth-shaded: each corner with its vertex's normal (a vertex without one gets the face's).
+    static std::vector<Vertex> mesh(const Mesh& mesh);
 };
 
 }  // namespace ch

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/anim/ClipPose.h"
 
 namespace ch {
 
 class Component;
 
-/// An authored clip as the headless engine sees it: a length, a loop flag and events at clip times.
-/// Poses are the viewer's business; the game only depends on timing and events.
+/// An authored clip: a length, a loop flag, events at clip times and the bone motion it plays (its
+/// pose, optional). The game's logic depends on timing and events; the bones that the poses move are
+/// what the viewer draws and what hand and foot trackers read.
 struct AnimationClip {
     /// A named, argument-free method called on the components of the animated object.
     struct Event {
@@ -26,6 +30,7 @@ struct AnimationClip {
     float length = 1.0f;
     bool loop = false;
     std::vector<Event> events;
+    std::shared_ptr<const ClipPose> pose = nullptr;
 
     float safeLength() const;
     /// Normalised time of a play head at `seconds` (unwrapped: loop n covers n..n+1).

@@ -29,6 +29,7 @@ void Animator::bindController() {
     bound_ = controller;
     layers_.clear();
     params_.clear();
+    poses_.bind(bound_.get(), transform());
     if (!bound_) return;
     for (const auto& p : bound_->parameters)
         params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
@@ -108,10 +109,12 @@ void Animator::setAvatar(std::shared_ptr<const Avatar> avatar) {
 
 void Animator::rebind() {
     bindBones();
-    if (controller != bound_)
+    if (controller != bound_) {
         bindController();
-    else if (bound_)
+    } else if (bound_) {
+        poses_.bind(bound_.get(), transform());
         restartLayers();
+    }
 }
 
 void Animator::onSwitchOn() {
@@ -301,8 +304,55 @@ void Animator::onAnimate(float deltaTime) {
         applyRequest(static_cast<int>(li), layers_[li]);
         advance(static_cast<int>(li), layers_[li], deltaTime, crossed);
     }
+    mixPoses();
     if (!crossed.empty())
         AnimationClip::fire(*this, AnimationClip::methodsOf(crossed), eventsFired_, unhandledEvents_);
+}
+
+float Animator::poseParameter(const std::string& name) const {
+    const int i = bound_ ? bound_->parameterIndex(name) : -1;
+    if (i < 0 || static_cast<size_t>(i) >= params_.size()) return 0.0f;
+    const ParamValue& v = params_[static_cast<size_t>(i)];
+    switch (bound_->parameters[static_cast<size_t>(i)].type) {
+        case Type::Float:
+            return v.f;
+        case Type::Int:
+            return static_cast<float>(v.i);
+        case Type::Bool:
+        case Type::Trigger:
+            break;
+    }
+    return v.b ? 1.0f : 0.0f;
+}
+
+void Animator::addPoses(int layer, const Playhead& p, float weight) {
+    const auto* s = stateData(layer, p.state);
+    if (!s || !(weight > 0.0f)) return;
+    const float t = s->clip.normalizedTime(p.time);
+    const bool loop = s->clip.loop;
+    if (s->blend) {
+        s->blend->weigh([this](const std::string& name) { return poseParameter(name); }, weight,
+                        [&](const ClipPose& pose, float w) { poses_.add(&pose, t, loop, w); });
+    } else {
+        poses_.add(s->clip.pose.get(), t, loop, weight);
+    }
+}
+
+void Animator::mixPoses() {
+    if (poses_.empty()) return;
+    for (size_t li = 0; li < layers_.size(); ++li) {
+        const LayerRun& run = layers_[li];
+        const int layer = static_cast<int>(li);
+        const double progress = run.inTransition && run.transitionDuration > 0.0
+                                    ? std::clamp(run.transitionTime / run.transitionDuration, 0.0, 1.0)
+                                    : 0.0;
+        poses_.beginLayer();
+        addPoses(layer, run.current, static_cast<float>(1.0 - progress));
+        if (run.inTransition) addPoses(layer, run.next, static_cast<float>(progress));
+        const float weight = li == 0 ? 1.0f : std::clamp(bound_->layers[li].weight, 0.0f, 1.0f);
+        poses_.endLayer(weight, li == 0);
+    }
+    poses_.apply();
 }
 
 void Animator::applyRequest(int layer, LayerRun& run) {
@@ -334,6 +384,9 @@ void Animator::advancePlayhead(int layer, Playhead& p, double seconds,
     const auto* s = stateData(layer, p.state);
     if (!s) return;
     double step = seconds * static_cast<double>(s->speed);
+    if (s->blend)
+        step *= static_cast<double>(s->blend->rate(
+            [this](const std::string& name) { return poseParameter(name); }, s->clip.safeLength()));
     if (!std::isfinite(step)) step = 0.0;
     double to = p.time + step;
     if (!s->clip.loop && to < 0.0) to = 0.0;

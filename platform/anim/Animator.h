@@ -9,6 +9,7 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/Avatar.h"
+#include "platform/anim/PoseMixer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -69,6 +70,10 @@ struct AnimatorTransitionInfo {
 ///   keeping the parameters and dropping requests made while it was off. A new controller binds, with
 ///   its parameters' defaults, at the next update, or at once when a request or parameter write
 ///   needs it.
+/// - Poses: after each update the poses of every layer's states are sampled at their normalised times
+///   and written to the bones they name (found by name below the animator's object), a transition
+///   blending its source into its target over its progress (see `PoseMixer`). Events fire after the
+///   bones have moved.
 /// - Unknown states, layers and parameters, and parameters of another type, are ignored.
 class Animator : public Component {
     CH_COMPONENT(Animator)
@@ -191,6 +196,9 @@ class Animator : public Component {
     void startTransition(int layer, LayerRun& run, int transition, int to, double duration, float offset);
     void completeTransition(LayerRun& run);
     void fireEvents(const std::vector<const AnimationClip::Event*>& events);
+    void mixPoses();
+    void addPoses(int layer, const Playhead& p, float weight);
+    float poseParameter(const std::string& name) const;
 
     std::shared_ptr<const AnimatorController> bound_;  // the controller the runtime state was built for
     std::shared_ptr<const Avatar> avatar_;
@@ -198,6 +206,7 @@ class Animator : public Component {
     std::vector<ParamValue> params_;
     mutable std::vector<Ref<SceneObject>> bones_;  // by HumanBone, bound objects
     mutable bool bonesDirty_ = false;
+    PoseMixer poses_;
     uint64_t unhandledEvents_ = 0;
     uint64_t eventsFired_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/BlendTree.h"
 
 namespace ch {
 
@@ -31,11 +32,13 @@ class AnimatorController {
         float threshold = 0.0f;
     };
 
-    /// A state plays one clip; `speed` multiplies the animator's playback speed.
+    /// A state plays one clip; `speed` multiplies the animator's playback speed. With a blend tree
+    /// the state's poses come from the tree (at the clip's normalised time) instead of the clip's.
     struct State {
         std::string name;
         AnimationClip clip;
         float speed = 1.0f;
+        std::shared_ptr<const BlendTree> blend = nullptr;
     };
 
     /// The source name of transitions that may leave any state. They are tested before the current

@@ -71,6 +71,13 @@ inline float DeltaAngle(float current, float target) {
     if (d > 180.0f) d -= 360.0f;
     return d;
 }
+/// Degrees: one turn is added below -360 and taken off above 360, then the angle is clamped to
+/// min..max (the orbit and look limits of a camera or a body).
+inline float ClampAngle(float angle, float min, float max) {
+    if (angle < -360.0f) angle += 360.0f;
+    if (angle > 360.0f) angle -= 360.0f;
+    return Clamp(angle, min, max);
+}
 inline float LerpAngle(float a, float b, float t) {
     return a + DeltaAngle(a, b) * Clamp01(t);
 }

@@ -19,7 +19,8 @@ void MeshCollider::setMesh(std::shared_ptr<const TriangleMesh> mesh) {
 void MeshCollider::buildShape(ShapeBuild& build) const {
     if (!mesh_ || mesh_->triangleCount() == 0) return;
     // The shared, unscaled tree serves every instance; only the scale is per collider.
-    build.shape = std::make_unique<btScaledBvhTriangleMeshShape>(&mesh_->bulletShape(), toBt(build.scale));
+    build.shape =
+        std::make_unique<btScaledBvhTriangleMeshShape>(mesh_->bullet().shape.get(), toBt(build.scale));
 }
 
 Vector3 MeshCollider::closestPoint(Vector3 point) const {

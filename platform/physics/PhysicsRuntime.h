@@ -8,13 +8,16 @@
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/TriangleMesh.h"
 
 namespace ch {
 
@@ -48,6 +51,13 @@ struct ColliderRuntime {
 struct ShapeBuild {
     Vector3 scale{1, 1, 1};
     std::unique_ptr<btCollisionShape> shape;
+};
+
+/// A triangle mesh as Bullet reads it: an array over the mesh's own vertices and indices, and the
+/// unscaled tree that every mesh collider using the mesh shares.
+struct TriangleMesh::Bullet {
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
 /// Engine-side state of a switched-on rigid body.

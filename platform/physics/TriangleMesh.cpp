@@ -1,7 +1,6 @@
 #include "platform/physics/TriangleMesh.h"
 
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include "platform/physics/PhysicsRuntime.h"
 
 namespace ch {
 
@@ -52,14 +51,16 @@ Vector3 TriangleMesh::faceNormal(int triangle) const {
     return Vector3::Cross(b - a, c - a).normalized();
 }
 
-btBvhTriangleMeshShape& TriangleMesh::bulletShape() const {
+const TriangleMesh::Bullet& TriangleMesh::bullet() const {
     std::call_once(built_, [this] {
-        array_ = std::make_unique<btTriangleIndexVertexArray>(
+        auto b = std::make_unique<Bullet>();
+        b->array = std::make_unique<btTriangleIndexVertexArray>(
             static_cast<int>(triangleCount()), const_cast<int32_t*>(indices_.data()), 3 * sizeof(int32_t),
             static_cast<int>(vertices_.size()), const_cast<btScalar*>(&vertices_.data()->x), sizeof(Vector3));
-        shape_ = std::make_unique<btBvhTriangleMeshShape>(array_.get(), true);
+        b->shape = std::make_unique<btBvhTriangleMeshShape>(b->array.get(), true);
+        bullet_ = std::move(b);
     });
-    return *shape_;
+    return *bullet_;
 }
 
 }  // namespace ch

@@ -7,9 +7,6 @@
 
 #include "platform/math/Vector3.h"
 
-class btBvhTriangleMeshShape;
-class btTriangleIndexVertexArray;
-
 namespace ch {
 
 /// Triangles in a local space, shared by every mesh collider that uses them (a city block's buildings
@@ -31,15 +28,16 @@ class TriangleMesh {
     /// Unit front normal of a triangle in local space (zero for a degenerate or unknown one).
     Vector3 faceNormal(int triangle) const;
 
-    /// The unscaled Bullet mesh, built on first use and shared.
-    btBvhTriangleMeshShape& bulletShape() const;
+    /// The unscaled Bullet mesh, built on first use and shared (defined in PhysicsRuntime.h, which only
+    /// the physics layer includes).
+    struct Bullet;
+    const Bullet& bullet() const;
 
   private:
     std::vector<Vector3> vertices_;
     std::vector<int32_t> indices_;
     mutable std::once_flag built_;
-    mutable std::unique_ptr<btTriangleIndexVertexArray> array_;
-    mutable std::unique_ptr<btBvhTriangleMeshShape> shape_;
+    mutable std::unique_ptr<Bullet> bullet_;
 };
 
 }  // namespace ch

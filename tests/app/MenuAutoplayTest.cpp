@@ -14,7 +14,8 @@
 using namespace ch;
 
 // The demo run starts like a first launch: it taps through the privacy screen, the intro and the main
-// menu with the pointer, takes the starter items the menu asks for, closes the tutorial and plays.
+// menu with the pointer, takes the starter items the menu asks for, closes the tutorial and plays,
+// pausing once on the way.
 TEST(MenuAutoplay, TapsThroughTheMenusIntoThePlayingGame) {
     World world(5);
     auto store = std::make_unique<MemoryStore>();
@@ -26,11 +27,16 @@ TEST(MenuAutoplay, TapsThroughTheMenusIntoThePlayingGame) {
     RunReport report(world);
 
     std::vector<std::string> scenes{world.sceneName()};
-    for (int frame = 0; frame < 20 * 60; ++frame) {
+    int frozenFrames = 0;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
         world.frame(1.0f / 60.0f);
         report.sample();
         if (world.sceneName() != scenes.back()) scenes.push_back(world.sceneName());
+        frozenFrames += world.timeScale() == 0.0f;
     }
+    // One pause of about a second, 20 s into the game.
+    EXPECT_GT(frozenFrames, 45);
+    EXPECT_LT(frozenFrames, 75);
     const std::vector<std::string> expected{SceneNames::Startup, SceneNames::PolicyInfo, SceneNames::Intro,
                                             SceneNames::MainMenu, SceneNames::Game};
     EXPECT_EQ(scenes, expected);

@@ -7,10 +7,14 @@
 #include "contract/SceneFlowNames.h"
 #include "game_state/GameManager.h"
 #include "game_state/Links.h"
+#include "game_state/MissionFailedMenu.h"
+#include "game_state/PauseGame.h"
+#include "platform/anim/ClipPlayer.h"
 #include "platform/present/AudioSource.h"
 #include "platform/present/Presentation.h"
 #include "platform/ui/Button.h"
 #include "support/TestWorld.h"
+#include "world/PlayerInteriorDetect.h"
 
 using namespace ch;
 using namespace ch::test;
@@ -182,5 +186,37 @@ TEST(SceneFlow, MainMenuEnteredFrozenStillPlays) {
             EXPECT_EQ(t->sceneName(), SceneNames::MainMenu);
             EXPECT_EQ(t->timeScale(), 0.0f);
         }
+    }
+}
+
+// The game scene's display owner has every object it switches, and the hero carries the inside flag.
+TEST(SceneFlow, GameSceneWiresTheDisplayOwner) {
+    Launch game(SceneNames::Game);
+    game.t.step(1, kFrame);
+    SceneObject* hud = game.t->find(FlowObjects::ManageHud);
+    ASSERT_NE(hud, nullptr);
+    const PauseGame* p = hud->getComponent<PauseGame>();
+    ASSERT_NE(p, nullptr);
+    const Ref<SceneObject>* objects[] = {
+        &p->pauseCanvas,     &p->inGameCanvas,     &p->controlsUI,         &p->fxCanvas,
+        &p->pauseMenuMusic,  &p->playerController, &p->pauseIcon,          &p->sleepCamera,
+        &p->wakeUpCamera,    &p->miniMapPanel,     &p->miniMapPanelInGame, &p->outsideMinimap,
+        &p->minimapContent,  &p->loadingCanvas,    &p->miniMapCanvas,      &p->optionsCanvas,
+        &p->currencyCanvas,  &p->musicManagement,  &p->timerCanvas,        &p->dialogCanvas,
+        &p->gameManagerSave, &p->tutorialCanvas};
+    for (const Ref<SceneObject>* o : objects)
+        EXPECT_FALSE(o->empty()) << "reference " << (o - objects[0]);
+    EXPECT_FALSE(p->ambientSound.empty());
+    EXPECT_FALSE(p->windSound.empty());
+    EXPECT_FALSE(p->missionMessage.empty());
+    EXPECT_FALSE(p->missionCompleteMessage.empty());
+    EXPECT_FALSE(p->respectBarCanvas.empty());
+    EXPECT_NE(p->playerController->getComponent<PlayerInteriorDetect>(), nullptr);
+    EXPECT_EQ(p->playerController->name(), ObjectNames::Hero);
+    for (const char* screen : {FlowObjects::DiedCanvas, FlowObjects::MissionFailedCanvas}) {
+        bool found = false;
+        for (const auto& o : game.w().objects())
+            found |= o->name() == screen && o->getComponent<MissionFailedMenu>() != nullptr;
+        EXPECT_TRUE(found) << screen;
     }
 }

@@ -449,3 +449,60 @@ TEST(WebSwing, EachSwingHangsFromAheadOfTheHeroWhereverItIs) {
         s.steps(1);
     }
 }
+
+TEST(WebSwing, ASwingFromTheStreetNeverTakesTheHeroBelowIt) {
+    // The rope is longer than its anchor is high: from the street, its lowest point lies under it.
+    for (float dt : {1.0f / 60.0f, 0.333f}) {
+        SCOPED_TRACE(testing::Message() << "frames of " << dt << " s");
+        WebStreet s;
+        s.t.input().setStick(0.0f, 1.0f);
+        s.t.step(3, dt);
+        s.holdWeb();
+        float lowest = s.hero->transform().position().y;
+        bool swung = false;
+        for (int frame = 0; frame * dt < 3.0f; ++frame) {
+            s.t.step(1, dt);
+            swung = swung || s.web->Webbing;
+            lowest = std::min(lowest, s.hero->transform().position().y);
+        }
+        EXPECT_TRUE(swung);
+        EXPECT_GE(lowest, 0.0f) << "the street's top is at 0";
+        // Physics step by physics step too: what the sensors and the camera see in between.
+        s.releaseWeb();
+        s.land();
+        s.holdWeb();
+        for (int step = 0; step < 150; ++step) {
+            s.steps(1);
+            lowest = std::min(lowest, s.hero->transform().position().y);
+        }
+        EXPECT_GE(lowest, 0.0f);
+        EXPECT_GT(s.hero->transform().position().z, 5.0f) << "the swing still carries the hero along";
+    }
+}
+
+TEST(WebSwing, LetGoInsideABuildingTheHeroIsPutWhereTheSwingLastHadItFree) {
+    // A block across the street ahead, from z = 4 on, set a little into the ground as the city's are:
+    // the swing carries the hero deep into it, where its bottom face is the nearest way out.
+    WebStreet::Setup setup = WebStreet::inTheAir(2.0f);
+    setup.buildings.push_back({{0.0f, 19.9f, 24.0f}, {13.0f, 40.0f, 40.0f}});
+    WebStreet s(setup);
+    s.t.input().setStick(0.0f, 1.0f);
+    s.holdWeb();
+    bool inside = false;
+    for (int step = 0; step < 200 && !inside; ++step) {
+        s.steps(1);
+        const Vector3 p = s.hero->transform().position();
+        inside = s.web->Webbing && p.z > 7.5f && p.y < 2.0f;
+    }
+    ASSERT_TRUE(inside) << "the fixture's swing reaches into the block";
+    // The stick lets go too: pushed on, it would hang the falling hero on the block's face.
+    s.t.input().setStick(0.0f, 0.0f);
+    s.releaseWeb();
+    for (int step = 0; step < 100; ++step) {
+        s.steps(1);
+        const Vector3 p = s.hero->transform().position();
+        ASSERT_GE(p.y, 0.0f) << "step " << step;
+        ASSERT_LT(p.z, 4.0f) << "outside the block, step " << step;
+    }
+    EXPECT_TRUE(s.ground->isGrounded) << "down on the street in front of it";
+}

@@ -10,6 +10,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TriangleMesh.h"
+#include "platform/present/Mesh.h"
 #include "viewer/ColliderShapes.h"
 #include "viewer/ShapeGeometry.h"
 
@@ -35,6 +36,9 @@ Bounds drawnBounds(const std::vector<ShapeDraw>& shapes) {
                 break;
             case Shape::Mesh:
                 vertices = ShapeGeometry::mesh(*s.mesh);
+                break;
+            case Shape::Shaded:
+                vertices = ShapeGeometry::mesh(*s.shaded);
                 break;
         }
         for (const auto& v : vertices) {

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "content/City.h"
+#include "content/HeroAnimations.h"
+#include "content/HumanoidRig.h"
+#include "contract/BoneNames.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
@@ -211,6 +215,48 @@ TEST_F(ViewerDisplayTest, SkyIsTheSkyColourAndTheCitysShapesCoverTheRest) {
     Pixel p = image.at(h.x, h.y);
     EXPECT_GT(p[0], 2 * p[1]) << "the hero's red suit";
     EXPECT_GT(p[0], 2 * p[2]);
+}
+
+// A figure standing in the street, seen from behind: its legs in the suit's blue, its forearms in
+// its red, the road between its knees, and its shade on the road under it.
+TEST_F(ViewerDisplayTest, AFigureShowsItsLimbsInTheSuitColoursAndItsShadowUnderIt) {
+    const Vector3 feet = hero->transform().position() + Vector3{1.5f, -0.9f, 0.0f};
+    Humanoid body;
+    world.build([&](World& w) {
+        SceneObject& figure = w.createObject("Figure");
+        figure.transform().setPosition(feet);
+        body = buildHumanoid(w, figure, heroSuitLook(), 0);
+        figure.addComponentWith<Animator>([](Animator& a) {
+            a.controller = heroAnimatorController();
+            a.setAvatar(humanoidAvatar());
+        });
+    });
+    camera->transform().setPosition(feet + Vector3{0.0f, 1.3f, -3.0f});
+    camera->transform().lookAt(feet + Vector3{0.0f, 0.8f, 0.0f});
+    Image image = render(10);
+    // The middle of a part: along its bone's -y from the joint.
+    auto partPixel = [&](const char* bone, float along) {
+        const Transform& t = body.bone(bone)->transform();
+        SDL_Point p = windowPoint(t.position() + t.rotation() * Vector3{0.0f, -along, 0.0f});
+        return image.at(p.x, p.y);
+    };
+    for (const char* thigh : {Bones::LeftUpLeg, Bones::RightUpLeg}) {
+        Pixel p = partPixel(thigh, 0.2f);
+        EXPECT_GT(p[2], 2 * p[0]) << thigh << ": the suit's blue";
+    }
+    for (const char* forearm : {Bones::LeftForeArm, Bones::RightForeArm}) {
+        Pixel p = partPixel(forearm, 0.13f);
+        EXPECT_GT(p[0], 2 * p[1]) << forearm << ": the suit's red";
+        EXPECT_GT(p[0], 2 * p[2]) << forearm;
+    }
+    auto grey = [](Pixel p) { return std::abs(p[0] - p[2]) < 30 && std::abs(p[0] - p[1]) < 30; };
+    SDL_Point knees = windowPoint(feet + Vector3{0.0f, 0.35f, 0.0f});
+    EXPECT_TRUE(grey(image.at(knees.x, knees.y))) << "the road between the legs";
+    SDL_Point shade = windowPoint(feet + Vector3{0.3f, 0.0f, -0.2f});
+    SDL_Point open = windowPoint(feet + Vector3{1.2f, 0.0f, -0.2f});
+    Pixel a = image.at(shade.x, shade.y), b = image.at(open.x, open.y);
+    EXPECT_TRUE(grey(a) && grey(b));
+    EXPECT_LT(a[0] + a[1] + a[2] + 40, b[0] + b[1] + b[2]) << "the shadow darkens the road";
 }
 
 TEST_F(ViewerDisplayTest, FogTurnsFarSurfacesToTheFogColourButNotTheSky) {

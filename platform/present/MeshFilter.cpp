@@ -1,0 +1,1 @@
+#include "platform/present/MeshFilter.h"
