@@ -5,10 +5,12 @@
 
 #include "contract/InputNames.h"
 #include "contract/ObjectNames.h"
+#include "contract/Tags.h"
 #include "hero/GroundDetection.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/World.h"
 #include "player_controller/PlayerController.h"
+#include "world/EnemyAI.h"
 
 namespace ch {
 
@@ -19,6 +21,11 @@ constexpr float kLetGoBefore = 10.0f;  // m before the crossing the rope is let 
 constexpr float kHangTime = 1.1f;      // s on the rope: through the bottom and rising
 constexpr float kFlyTime = 0.3f;       // s between two swings
 constexpr int kSwings = 2;
+constexpr float kSeeCriminal = 15.0f;    // m within which the autoplay goes for a criminal
+constexpr float kStrikeReach = 1.3f;     // m from a criminal the hero stops and strikes
+constexpr float kFightTime = 5.0f;       // s of one fight
+constexpr float kFightCooldown = 20.0f;  // s between two fights
+constexpr int kPressEvery = 15;          // frames between attack presses: each carries the combo on
 }  // namespace
 
 SceneObject* Autoplay::hero(World& world) {
@@ -31,7 +38,9 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     dt_ = world.unscaledDeltaTime();
     SceneObject* h = hero(world);
     if (!h) return;
-    if (tour_.fill(frame, world, *h)) return;
+    // A criminal close by comes first; the tour goes on once the fight is over.
+    const bool fighting = action_ == Action::Fight || criminalNearby(world, *h);
+    if (!fighting && tour_.fill(frame, world, *h)) return;
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.
         Vector3 p = h->transform().position();
@@ -43,6 +52,23 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         targetJ_ = fromJ_ + (fromJ_ < city_.blocksZ ? 1 : -1);
     }
     actionTime_ -= dt_;
+    fightCooldown_ -= dt_;
+    if (action_ != Action::Swing && action_ != Action::Fight && fightCooldown_ <= 0.0f &&
+        criminalNearby(world, *h)) {
+        action_ = Action::Fight;
+        actionTime_ = kFightTime;
+        attackFrames_ = 0;
+        attacks_ = 0;
+    }
+    if (action_ == Action::Fight) {
+        fight(frame, world, *h);
+        if (actionTime_ <= 0.0f) {
+            fightCooldown_ = kFightCooldown;
+            action_ = Action::Walk;
+            actionTime_ = 2.0f;
+        }
+        return;
+    }
     if (actionTime_ <= 0.0f) {
         chooseAction();
         Vector3 ahead = city_.crossing(targetI_, targetJ_) - h->transform().position();
@@ -107,9 +133,54 @@ void Autoplay::steer(InputFrame& frame, World& world, SceneObject& hero) {
         stuckTime_ = 0.0f;
         to = flat(city_.crossing(targetI_, targetJ_));
     }
+    pushStick(frame, world, hero, to);
+}
+
+void Autoplay::pushStick(InputFrame& frame, World& world, SceneObject& hero, Vector3 to) {
     // The stick is relative to the view: turn the world direction into the camera's yaw frame. On the
     // rope it steers in the hero's own frame.
     setStickToward(frame, to, hanging() ? hero.transform().eulerAngles().y : cameraYaw(world));
+}
+
+SceneObject* Autoplay::criminalNearby(World& world, SceneObject& hero) {
+    if ((criminalLookUp_ -= dt_) <= 0.0f) {
+        criminalLookUp_ = 0.5f;
+        criminal_ = nullptr;
+        float best = kSeeCriminal;
+        for (SceneObject* o : world.findAllWithTag(Tags::Criminal)) {
+            const EnemyAI* enemy = o->getComponent<EnemyAI>();
+            const float d = (o->transform().position() - hero.transform().position()).magnitude();
+            if (enemy && !enemy->dead && d < best) {
+                best = d;
+                criminal_ = o;
+            }
+        }
+    }
+    const SceneObject* c = criminal_.get();
+    const EnemyAI* enemy = c ? c->getComponent<EnemyAI>() : nullptr;
+    return enemy && !enemy->dead ? criminal_.get() : nullptr;
+}
+
+void Autoplay::fight(InputFrame& frame, World& world, SceneObject& hero) {
+    SceneObject* target = criminalNearby(world, hero);
+    if (!target) {
+        actionTime_ = 0.0f;
+        return;
+    }
+    Vector3 to = target->transform().position() - hero.transform().position();
+    to.y = 0.0f;
+    if (to.magnitude() > kStrikeReach) {
+        pushStick(frame, world, hero, to);
+        return;
+    }
+    // Close enough: a combo of punches and kicks, then, once the combo's clip has stopped, a sword
+    // swing (it is refused while a punch's clip still runs).
+    const bool sword = attacks_ % 6 == 5;
+    const int wait = sword ? 40 : (attacks_ % 6 == 0 && attacks_ > 0 ? 50 : kPressEvery);
+    if (++attackFrames_ < wait) return;
+    attackFrames_ = 0;
+    frame.tap(sword ? InputButtons::Fire2 : InputButtons::Fire1);
+    ++attacks_;
 }
 
 void Autoplay::pickNextCrossing() {

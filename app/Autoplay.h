@@ -16,7 +16,8 @@ namespace ch {
 /// alley of the climbing grounds and climbs a building (`WallTour`), then walks the streets from crossing
 /// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
 /// makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
-/// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero).
+/// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero),
+/// and now and then walks up to a live criminal near its way to punch, kick and swing the sword at it.
 /// Seeded: the same seed gives the same run. On the way in it taps through the menus (`MenuAutoplay`).
 class Autoplay final : public InputSource {
   public:
@@ -24,11 +25,16 @@ class Autoplay final : public InputSource {
     void fill(InputFrame& frame, World& world) override;
 
   private:
-    enum class Action { Walk, Pause, ChainJump, DoubleJump, Swing };
+    enum class Action { Walk, Pause, ChainJump, DoubleJump, Swing, Fight };
     enum class SwingPhase { TakeOff, Hang, Fly };
 
     SceneObject* hero(World& world);
     void steer(InputFrame& frame, World& world, SceneObject& hero);
+    /// Pushes the stick toward `to` (a world direction) as the player sees it.
+    void pushStick(InputFrame& frame, World& world, SceneObject& hero, Vector3 to);
+    /// A live criminal within reach of the way, looked up now and then.
+    SceneObject* criminalNearby(World& world, SceneObject& hero);
+    void fight(InputFrame& frame, World& world, SceneObject& hero);
     void pickNextCrossing();
     void chooseAction();
     void act(InputFrame& frame, SceneObject& hero);
@@ -65,6 +71,11 @@ class Autoplay final : public InputSource {
     SwingPhase swingPhase_ = SwingPhase::TakeOff;
     float swingTime_ = 0.0f;  // s into the swing's phase
     int swingsLeft_ = 0;
+    Ref<SceneObject> criminal_;
+    float criminalLookUp_ = 0.0f;  // s until the next look for a criminal
+    float fightCooldown_ = 3.0f;   // s before the next fight may start
+    int attackFrames_ = 0;         // frames since the last attack press
+    int attacks_ = 0;
 };
 
 }  // namespace ch

@@ -47,7 +47,7 @@ bool WallTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     ++frames_;
     const bool grounded = pc->grounded.currentlyGrounded;
     const Vector3 street = grounds_.street;
-    const Vector3 inAlley = street + Vector3(0.0f, 0.0f, grounds_.alleyStart + 2.5f);
+    const Vector3 inAlley = street + Vector3(entryOffset_, 0.0f, grounds_.alleyStart + 2.5f);
     const Vector3 right(1.0f, 0.0f, 0.0f);
     // The alley's walls are on either side of the walk; the side to reach next alternates.
     const Vector3 toWall = hangs_ % 2 == 0 ? right : -right;

@@ -20,10 +20,11 @@ float cameraYaw(World& world);
 /// the other, then up the face of a building, and off it again with a jump.
 class WallTour {
   public:
-    /// The seed picks how long the hero climbs.
+    /// The seed picks where in the alley the hero jumps and how long it climbs.
     WallTour(uint64_t seed, const CityLayout& city) : city_(city), grounds_(climbingGrounds(city)) {
         Random random(seed ^ 0xc11bu);
         climbTime_ = random.range(2.5f, 3.5f);
+        entryOffset_ = random.range(-0.4f, 0.4f);
     }
     /// Plays the tour's part of the frame; false once the tour is over (or gave up).
     bool fill(InputFrame& frame, World& world, SceneObject& hero);
@@ -38,10 +39,11 @@ class WallTour {
     CityLayout city_;
     ClimbingGrounds grounds_;
     Step step_ = Step::WalkIn;
-    float time_ = 0.0f;       // s in the current step
-    int frames_ = 0;          // frames in the current step
-    int hangs_ = 0;           // walls caught so far
-    float climbTime_ = 3.0f;  // s of climbing before the jump off
+    float time_ = 0.0f;         // s in the current step
+    int frames_ = 0;            // frames in the current step
+    int hangs_ = 0;             // walls caught so far
+    float climbTime_ = 3.0f;    // s of climbing before the jump off
+    float entryOffset_ = 0.0f;  // m off the alley's centre line where the jump starts
 };
 
 }  // namespace ch

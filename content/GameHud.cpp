@@ -6,6 +6,7 @@
 #include "contract/SceneFlowNames.h"
 #include "game_state/MissionFailedMenu.h"
 #include "game_state/PauseGame.h"
+#include "hero/PlayerStatus.h"
 #include "hero/WindFX.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/World.h"
@@ -46,7 +47,7 @@ ClipPlayer& banner(World& w, SceneObject& canvas, const char* name, const char* 
 }
 
 /// A full-screen end screen (death or mission failed) with its retry and main-menu buttons.
-void endScreen(World& w, const char* name, const char* title, SceneObject& loading) {
+SceneObject& endScreen(World& w, const char* name, const char* title, SceneObject& loading) {
     SceneObject& c = FlowUI::canvas(w, name, 20, false);
     auto& menu =
         c.addComponentWith<MissionFailedMenu>([&](MissionFailedMenu& m) { m.loadingCanvas = &loading; });
@@ -55,6 +56,7 @@ void endScreen(World& w, const char* name, const char* title, SceneObject& loadi
     FlowUI::button(w, c, RetryButton, "Retry", {0.0f, 0.0f}, menu, &MissionFailedMenu::Retry);
     FlowUI::button(w, c, MainMenuButton, "Main Menu", {0.0f, -110.0f}, menu,
                    &MissionFailedMenu::GoToMainMenu);
+    return c;
 }
 
 }  // namespace
@@ -131,8 +133,14 @@ void buildGameHud(World& w, SceneObject& hero) {
     pause.wakeUpCamera = &w.createObject(WakeUpCamera);
     pause.wakeUpCamera->setActive(false);
 
-    endScreen(w, DiedCanvas, "You Died", loading);
-    endScreen(w, MissionFailedCanvas, "Mission Failed", loading);
+    SceneObject& died = endScreen(w, DiedCanvas, "You Died", loading);
+    SceneObject& failed = endScreen(w, MissionFailedCanvas, "Mission Failed", loading);
+    // The hero's death reaches the pause owner and shows one of the two screens.
+    if (auto* status = hero.getComponent<PlayerStatus>()) {
+        status->manageHUD = &hud;
+        status->diedCanvas = &died;
+        status->missionFailedCanvas = &failed;
+    }
 }
 
 }  // namespace ch

@@ -4,6 +4,7 @@
 #include "content/ClimbingGrounds.h"
 #include "content/GameHud.h"
 #include "content/HeroRig.h"
+#include "content/world/DummyCriminal.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
 #include "platform/core/World.h"
@@ -36,9 +37,11 @@ void buildGameScene(World& world) {
     buildCity(world, city);
     buildClimbingGrounds(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
-    HeroRig hero =
-        buildHeroRig(world, city.crossing(city.blocksX / 2, city.blocksZ / 2) + Vector3{0.0f, 0.05f, 0.0f});
+    const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
+    HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});
     buildGameHud(world, *hero.root);
+    // A criminal to fight, up the street from the start.
+    buildDummyCriminal(world, start + Vector3{-3.0f, 0.0f, 10.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
 }
 
 }  // namespace ch

@@ -3,6 +3,7 @@
 #include "content/HeroClimbing.h"
 #include "content/HeroRigParts.h"
 #include "content/TemplateLibrary.h"
+#include "content/hero/CombatRig.h"
 #include "contract/Layers.h"
 #include "contract/ObjectNames.h"
 #include "contract/Tags.h"
@@ -52,6 +53,7 @@ HeroRig buildHeroRig(World& world, const HeroRigOptions& options) {
         if (options.configure) options.configure(pc);
     });
     if (options.web) buildWebRig(world, hero, sensors, rig);
+    if (options.combat) buildCombatRig(world, hero, rig.camera);
     return rig;
 }
 

@@ -59,6 +59,9 @@ struct HeroRigOptions {
     /// The game's tuning of the movement controller (falling speed, what it climbs, the effects);
     /// without it the controller keeps its records' defaults.
     bool gameTuning = true;
+    /// The fight: the attack hitbox, the strike effects and trails, the sword, the fight sounds, the
+    /// status and freeze components, the playable model and the death ragdolls.
+    bool combat = true;
     /// Scene values of the controller, set after the game's tuning and before its creation step.
     std::function<void(PlayerController&)> configure{};
 };

@@ -10,6 +10,7 @@
 #include "hero/SurfaceDetection.h"
 #include "hero/WallDetection.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace ch::hero_rig {
 
@@ -34,8 +35,10 @@ Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes) {
     box(fightGround, {0.4f, 0.3f, 0.4f});
     s.fightGround = &fightGround.addComponent<SimpleGroundDetection>();
 
-    SceneObject& enemy = child(w, "EnemyDetector", hero, {0.0f, 1.0f, 1.5f});
+    // Its forward ray starts inside the hero, so a criminal at arm's length is seen too.
+    SceneObject& enemy = child(w, "EnemyDetector", hero, {0.0f, 1.0f, 0.0f});
     box(enemy, {1.5f, 1.8f, 3.0f});
+    if (auto* volume = enemy.getComponent<BoxCollider>()) volume->setCenter({0.0f, 0.0f, 1.5f});
     s.enemy = &enemy.addComponent<EnemyDetection>();
 
     SceneObject& surface = child(w, "SurfaceDetector", hero, {0.0f, 1.0f, 0.0f});

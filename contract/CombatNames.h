@@ -35,8 +35,6 @@ inline constexpr const char* PlayMoveSound = "PlayMoveSound";
 
 // Scene objects.
 inline constexpr const char* PlayerAttackObject = "Player_Apply_Damage";
-inline constexpr const char* DiedCanvas = "Canvas_Died";
-inline constexpr const char* MissionFailedCanvas = "Canvas_MissionFailed";
 
 /// Playable characters, each with its own ragdoll.
 inline constexpr int kPlayableCount = 16;

@@ -15,8 +15,6 @@ inline constexpr const char* GameManager = "GameManager_Save";
 inline constexpr const char* GameState = "GameState";
 /// The object that the hero hangs under while it rides a moving platform.
 inline constexpr const char* PlatformConnector = "PlatformPlayerConnector";
-/// The game scene's owner of the pause and the head-up displays (`PauseGame`).
-inline constexpr const char* ManageHUD = "Manage_HUD";
 }  // namespace ObjectNames
 
 }  // namespace ch

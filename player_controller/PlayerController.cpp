@@ -105,8 +105,8 @@ void PlayerController::onFrame() {
     ServeBoostRequests();
     RefreshWorkingCopies();
     RefreshFeetPoint();
-    DrawWallJumpDetectors();
-    DrawClimbingDetectors();
+    // The wall-jump and climbing detectors draw (`DrawWallJumpDetectors`, `DrawClimbingDetectors`)
+    // once those features exist.
     FetchAnimator();
     if (inWater) return;
     CheckHeadHit();

@@ -24,7 +24,7 @@ void PlayerController::Swim() {
 
 void PlayerController::Swim1() {
     SwimScriptEnablingDisabling();
-    CheckForCharacterController();
+    // The body swap back to the capsule (`CheckForCharacterController`) comes with swimming.
     noCollisionWithWaterTimer += 1.0f;
     noCollisionWithWaterSplashTimer += 1.0f;
     inWaterTimer += kWaterTimerTick;

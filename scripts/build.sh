@@ -15,4 +15,7 @@ if command -v ccache >/dev/null 2>&1; then
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
 fi
 cmake -S . -B "$dir" -G Ninja -DCITYHERO_WERROR=ON "${launcher[@]}" "${opts[@]}" > "$dir.configure.log" 2>&1 || { cat "$dir.configure.log"; exit 1; }
-ninja -C "$dir" "${targets[@]}"
+# CITYHERO_JOBS caps the parallel compiles on a machine that is short of memory.
+jobs=()
+[ -n "${CITYHERO_JOBS:-}" ] && jobs=(-j "$CITYHERO_JOBS")
+ninja -C "$dir" "${jobs[@]}" "${targets[@]}"

@@ -8,7 +8,7 @@ out="${1:-docs/city.png}"
 scripts/install-deps.sh
 mkdir -p build "$(dirname "$out")"
 scripts/build.sh build -- cityhero-viewer
-shot=(build/cityhero-viewer --screenshot "$out" --scene Game --size 960x540 --frames 900 --autoplay
+shot=(build/cityhero-viewer --screenshot "$out" --scene Game --size 960x540 --frames 2695 --autoplay
       --save build/screenshot-save.dat --quiet "$@")
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "${shot[@]}"

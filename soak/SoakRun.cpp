@@ -8,10 +8,10 @@
 #include "content/Scenes.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
+#include "hero/PlayerStatus.h"
 #include "platform/anim/Animator.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UIRect.h"
 #include "player_controller/PlayerController.h"
 #include "soak/RandomTouch.h"
 
@@ -41,14 +41,14 @@ const char* vectorText(Vector3 v) {
 SoakRun::SoakRun(const Options& options) : options_(options), world_(std::make_unique<World>(options.seed)) {
     world_->setStore(std::make_unique<MemoryStore>());
     registerContent(*world_);
-    // The game scene until the front end's scene flow lands; then its start-up scene.
+    // The whole game from its start-up scene: the menus first (the autoplay's stretches tap through
+    // them), then the city.
     world_->setInputSource(std::make_shared<RandomTouch>(options.seed, gameCityLayout()));
-    world_->loadSceneNow(kGameScene);
+    world_->loadSceneNow(kStartupScene);
     report_ = std::make_unique<RunReport>(*world_);
     const CityLayout& city = gameCityLayout();
     boundsMin_ = city.minCorner() + Vector3{-kWorldMargin, kWorldBottom, -kWorldMargin};
     boundsMax_ = city.maxCorner() + Vector3{kWorldMargin, kWorldTop, kWorldMargin};
-    maxObjects_ = std::max(2 * world_->objectCount(), world_->objectCount() + kExtraObjects);
 }
 
 bool SoakRun::frame() {
@@ -56,12 +56,13 @@ bool SoakRun::frame() {
     ++frames_;
     world_->frame(options_.dt);
     report_->sample();
-    if (options_.plantFaultAt >= 0 && frames_ == static_cast<uint64_t>(options_.plantFaultAt)) {
+    if (!planted_ && options_.plantFaultAt >= 0 && frames_ >= static_cast<uint64_t>(options_.plantFaultAt)) {
         // Below the street wherever the hero is: it may be up a wall or a building by then.
         if (SceneObject* hero = world_->find(ObjectNames::Hero)) {
             Vector3 p = hero->transform().position();
             p.y = -3.0f;
             hero->transform().setPosition(p);
+            planted_ = true;
         }
     }
     check();
@@ -76,10 +77,11 @@ void SoakRun::check() {
             fail("'" + object->name() + "' holds a value that is not a number: position " + vectorText(p));
             return;
         }
-        // Canvases and their elements are placed in screen pixels, not in the city.
-        const bool onScreen = object->getComponent<Canvas>() || object->getComponent<UIRect>();
-        if (!onScreen && (p.x < boundsMin_.x || p.y < boundsMin_.y || p.z < boundsMin_.z || p.x > boundsMax_.x ||
-            p.y > boundsMax_.y || p.z > boundsMax_.z)) {
+        // Screen-space UI is placed in pixels, not in the world.
+        const Canvas* canvas = object->getComponentInParent<Canvas>();
+        if (canvas && canvas->isScreenSpace()) continue;
+        if (p.x < boundsMin_.x || p.y < boundsMin_.y || p.z < boundsMin_.z || p.x > boundsMax_.x ||
+            p.y > boundsMax_.y || p.z > boundsMax_.z) {
             fail("'" + object->name() + "' left the world: " + vectorText(p));
             return;
         }
@@ -90,8 +92,17 @@ void SoakRun::check() {
             fail(std::string("the hero is below the street: ") + vectorText(p));
             return;
         }
+        if (const auto* status = hero->getComponent<PlayerStatus>()) {
+            // Regeneration may carry stamina past 100 for one frame: the next frame's clamp caps it.
+            const float staminaTop = PlayerStatus::kMax + PlayerStatus::kStaminaRegen * world_->deltaTime();
+            if (!(status->health >= 0.0f && status->health <= PlayerStatus::kMax) ||
+                !(status->stamina >= 0.0f && status->stamina <= staminaTop)) {
+                fail("the hero's health " + std::to_string(status->health) + " or stamina " +
+                     std::to_string(status->stamina) + " is outside 0..100");
+                return;
+            }
+        }
     }
-    // The hero's status (health, stamina) joins these checks once the hero has one.
     if (SceneObject* state = world_->find(ObjectNames::GameManager)) {
         if (const auto* manager = state->getComponent<GameManager>()) {
             const int owned = ownedCount();
@@ -104,6 +115,11 @@ void SoakRun::check() {
             coins_ = manager->VelkorCoins;
             owned_ = owned;
         }
+    }
+    // Each scene may grow to a bound of its own, set from what it was built with.
+    if (world_->sceneLoadCount() != sceneLoads_) {
+        sceneLoads_ = world_->sceneLoadCount();
+        maxObjects_ = std::max(2 * world_->objectCount(), world_->objectCount() + kExtraObjects);
     }
     if (world_->objectCount() > maxObjects_) {
         fail("the scene holds " + std::to_string(world_->objectCount()) + " objects, more than " +

@@ -10,16 +10,16 @@
 
 namespace ch {
 
-/// One soak run: the game scene played by seeded random touch input (`RandomTouch`), checked after
-/// every frame. The seed, the frame time and the planted fault fix the run: the same options give the
-/// same frames, so a failure replays exactly.
+/// One soak run: the whole game from its start-up scene played by seeded random touch input (`RandomTouch`),
+/// checked after every frame. The seed, the frame time and the planted fault fix the run: the same options
+/// give the same frames, so a failure replays exactly.
 class SoakRun {
   public:
     struct Options {
         uint64_t seed = 1;
         float dt = 1.0f / 60.0f;  // s a frame
-        /// Frame at which the hero is put under the street on purpose, to see a failure reported and
-        /// replayed; none when negative.
+        /// Frame from which the hero, once it is in the city, is put under the street on purpose, to see a
+        /// failure reported and replayed; none when negative.
         int64_t plantFaultAt = -1;
     };
     struct Failure {
@@ -50,6 +50,8 @@ class SoakRun {
     uint64_t frames_ = 0;
     Vector3 boundsMin_, boundsMax_;
     size_t maxObjects_ = 0;
+    uint64_t sceneLoads_ = 0;
+    bool planted_ = false;
     int coins_ = 0;
     int owned_ = 0;
 };

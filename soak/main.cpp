@@ -59,7 +59,8 @@ bool parse(int argc, char** argv, SoakOptions& out, std::string& error) {
             out.runs = whole;
         } else if (a == "--seed" && parseDecimal(v, whole)) {
             out.run.seed = whole;
-        } else if (a == "--dt" && parseDecimal(v, number) && number >= 1.0 / 60.0 - 1e-6 && number <= 0.333 + 1e-6) {
+        } else if (a == "--dt" && parseDecimal(v, number) && number >= 1.0 / 60.0 - 1e-6 &&
+                   number <= 0.333 + 1e-6) {
             out.run.dt = static_cast<float>(number);
         } else if (a == "--plant-fault" && parseDecimal(v, whole) && whole < (1ull << 62)) {
             out.run.plantFaultAt = static_cast<int64_t>(whole);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contract/InputNames.h"
 #include "platform/core/World.h"
 #include "viewer/KeyTable.h"
 
@@ -114,8 +115,8 @@ Vector2 DesktopInput::stick(InputFrame& frame) const {
     Vector2 s =
         deadZoned(leftStick_) + Vector2{std::clamp(keys.x, -1.0f, 1.0f), std::clamp(keys.y, -1.0f, 1.0f)};
     Vector2 raw{std::clamp(s.x, -1.0f, 1.0f), std::clamp(s.y, -1.0f, 1.0f)};
-    frame.rawAxes["Horizontal"] = raw.x;
-    frame.rawAxes["Vertical"] = raw.y;
+    frame.rawAxes[InputAxes::Horizontal] = raw.x;
+    frame.rawAxes[InputAxes::Vertical] = raw.y;
     // Diagonals are no faster than straight runs, as on the touch stick.
     float m = raw.magnitude();
     return m > 1.0f ? raw / m : raw;
@@ -123,8 +124,8 @@ Vector2 DesktopInput::stick(InputFrame& frame) const {
 
 void DesktopInput::fill(InputFrame& frame, World& world) {
     Vector2 s = stick(frame);
-    frame.setAxis("Horizontal", s.x);
-    frame.setAxis("Vertical", s.y);
+    frame.setAxis(InputAxes::Horizontal, s.x);
+    frame.setAxis(InputAxes::Vertical, s.y);
     for (auto it = controls_.begin(); it != controls_.end();) {
         Control& c = it->second;
         if (c.held || c.pressed) {

@@ -12,14 +12,16 @@
 
 using namespace ch;
 
-// The demo run starts in the climbing grounds: it catches the alley's walls in turn, wall-jumping
-// from one to the other, then climbs a building's face and jumps off it.
+// Clear of criminals, the demo run starts in the climbing grounds: it catches the alley's walls in turn,
+// wall-jumping from one to the other, then climbs a building's face and jumps off it.
 TEST(AutoplayWallTour, WallJumpsThroughTheAlleyAndClimbsABuilding) {
     World world(1);
     world.setStore(std::make_unique<MemoryStore>());
     world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout()));
     registerContent(world);
     ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    // Without the criminal near the start, whom the autoplay would fight first.
+    if (SceneObject* criminal = world.find("Criminal_Dummy")) criminal->setActive(false);
 
     int hangs = 0, wallJumps = 0, climbs = 0;
     bool wasOnWall = false, wasFlying = false, wasClimbing = false;

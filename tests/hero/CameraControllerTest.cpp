@@ -5,6 +5,7 @@
 #include "CameraFixture.h"
 #include "game_state/GameManager.h"
 #include "hero/CameraController.h"
+#include "hero/FightMechanics.h"
 #include "hero/PadDetector.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/SceneObject.h"
@@ -96,6 +97,8 @@ TEST_P(OrbitLook, TurnsByTheGameRulePerStep) {
         g.web->setEnabled(false);
         g.web->Webbing = true;
     }
+    // The combat owns the first hold and would lift it at once: it holds still here.
+    if (!c.allowCamRot) g.hero->getComponent<FightMechanics>()->setEnabled(false);
     g.camera->allowCamRot = c.allowCamRot;
     g.camera->allowCamRot2 = c.allowCamRot2;
     g.t.input().setStick(c.stick.x, c.stick.y);

@@ -24,16 +24,18 @@ const std::string kGrabEnableLine =
 // A hero whose lists name one component it has (the combat component) and one it lacks in each list.
 HeroOnFloor buildListedHero(TestWorld& t, bool withProfile = true) {
     return buildHeroOnFloor(
-        t, {.configure = [withProfile](PlayerController& pc) {
-            pc.swimming.scriptsToDisableOnEnter = {"LedgeClimbController", "FightMechanics"};
-            pc.swimming.scriptsToEnableOnEnter = {"SwimHelper"};
-            pc.climbing.clear();
-            if (!withProfile) return;
-            PlayerController::Climbing profile;
-            profile.scriptsToDisableOnGrab = {"LedgeClimbController", "FightMechanics"};
-            profile.scriptsToEnableOnGrab = {"ClimbHelper"};
-            pc.climbing.emplace_back(profile);
-        }});
+        t, {.configure =
+                [withProfile](PlayerController& pc) {
+                    pc.swimming.scriptsToDisableOnEnter = {"LedgeClimbController", "FightMechanics"};
+                    pc.swimming.scriptsToEnableOnEnter = {"SwimHelper"};
+                    pc.climbing.clear();
+                    if (!withProfile) return;
+                    PlayerController::Climbing profile;
+                    profile.scriptsToDisableOnGrab = {"LedgeClimbController", "FightMechanics"};
+                    profile.scriptsToEnableOnGrab = {"ClimbHelper"};
+                    pc.climbing.emplace_back(profile);
+                },
+            .fightRuns = true});
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ TEST(SoakRun, AFailureNamesItsFrameAndAReplayMeetsItAgainExactly) {
         options.seed = 29;
         options.dt = dt;
         options.plantFaultAt = 150;
-        const SoakRun::Failure first = runUntilFailure(options, 400);
-        EXPECT_EQ(first.frame, 150u);
+        const SoakRun::Failure first = runUntilFailure(options, 4000);
+        EXPECT_GE(first.frame, 150u);
         EXPECT_NE(first.what.find("below the street"), std::string::npos) << first.what;
-        const SoakRun::Failure replay = runUntilFailure(options, 400);
+        const SoakRun::Failure replay = runUntilFailure(options, 4000);
         EXPECT_EQ(replay.frame, first.frame);
         EXPECT_EQ(replay.what, first.what);
         EXPECT_EQ(replay.stateHash, first.stateHash);
@@ -38,6 +38,7 @@ TEST(SoakRun, AShortRunOfRandomPlayHoldsEveryCheck) {
     ASSERT_FALSE(run.failure().has_value())
         << "frame " << run.failure()->frame << ": " << run.failure()->what;
     EXPECT_EQ(run.frames(), 3600u);
+    EXPECT_EQ(run.world().sceneName(), "Game") << "the menus were played through";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ Hero buildHero(World& world, const HeroSetup& setup) {
     options.look = options.camera = options.web = false;
     options.sensorVolumes = false;
     options.gameTuning = false;
+    options.combat = false;
     options.configure = [&](PlayerController& controller) {
         if (!setup.wireSensors) {
             controller.enemyDetectorScript = nullptr;
@@ -35,6 +36,9 @@ Hero buildHero(World& world, const HeroSetup& setup) {
     hero.fight = root.getComponent<FightMechanics>();
     hero.enemyDetector = root.getComponentInChildren<EnemyDetection>();
     hero.fightGround = root.getComponentInChildren<SimpleGroundDetection>();
+    // Off, the movement tests write the fight state by hand.
+    hero.fight->setEnabled(setup.fightRuns);
+    hero.enemyDetector->setEnabled(setup.fightRuns);
     return hero;
 }
 

@@ -37,6 +37,9 @@ struct HeroSetup {
     bool wireSensors = true;
     /// Scene values of the controller, applied before its creation step.
     std::function<void(PlayerController&)> configure{};
+    /// Let the combat and the fight facing run. Off, they hold still, so that the movement tests can
+    /// write the fight state by hand.
+    bool fightRuns = false;
 };
 
 inline constexpr int kHeroLayer = Layers::IgnoreProbes;

@@ -1,0 +1,1 @@
+#include "hero/SwordPackSystem.h"
