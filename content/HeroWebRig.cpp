@@ -5,6 +5,7 @@
 #include "contract/Layers.h"
 #include "hero/BuildingDetection.h"
 #include "hero/DirectionTimer.h"
+#include "hero/DragEnemyDetection.h"
 #include "hero/PlayerFollow.h"
 #include "hero/PlayerFollowPosition.h"
 #include "hero/PropSwingMechanics.h"
@@ -257,6 +258,9 @@ void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& r
         m.Web_Touch = &touch;
     });
     auto& drag = hero.addComponent<WebDragMechanic>();
+    drag.secondaryGroundDetector = sensors.ground;
+    if (Transform* d = hero.transform().findDeep("DragEnemyDetector"))
+        drag.dragEnemyDetector = d->object().getComponent<DragEnemyDetection>();
     hero.addComponentWith<WebMeshPositioning>([&](WebMeshPositioning& p) {
         p.webDragScript = &drag;
         p.buildingDetectionScript = line.detection;
