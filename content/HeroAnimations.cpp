@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/FightClips.h"
+#include "content/HeroClimbing.h"
 #include "content/HeroPoses.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
@@ -80,6 +81,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.hasExitTime = true;
     attack.duration = 0.1f;
     addWebStates(*c);
+    addWallStates(*c);
     addFightStates(*c);
     addHeroPoses(*c);
     return c;
