@@ -267,11 +267,17 @@ void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& r
         p.leftWebMeshPos = &leftHand;
         p.rightWebMeshPos = &rightHand;
     });
-    hero.addComponent<PropSwingMechanics>();
+    hero.addComponentWith<PropSwingMechanics>([&](PropSwingMechanics& pole) {
+        pole.Player_Camera = rig.camera;
+        pole.Web_Touch = &touch;
+        pole.Prop_Left_Detect = sensors.leftProp;
+        pole.Prop_Right_Detect = sensors.rightProp;
+    });
     hero.addComponent<SuperPowerMechanics>();
     hero.addComponentWith<SideWallRun>([&](SideWallRun& run) {
         run.Left_Side_Detector = sensors.leftSide;
         run.Right_Side_Detector = sensors.rightSide;
+        buildSideRunPivot(w, hero, run);
     });
     buildWind(w, hero, *sensors.ground);
 }

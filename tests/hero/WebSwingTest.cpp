@@ -371,12 +371,13 @@ TEST(WebSwing, TheTuningRewriteAndItsVetoes) {
     for (const bool swung : {false, true}) {
         SCOPED_TRACE(swung ? "pole swing" : "web swing");
         WebStreet s(WebStreet::inTheAir());
-        s.hero->getComponent<PropSwingMechanics>()->Swung = swung;
         s.holdWeb();
         s.steps(2);
         PlayerController& pc = *s.controller;
         pc.movement.forwardSpeed = pc.movement.sideSpeed = pc.movement.backSpeed = kOther;
         pc.jumping.maxFallingSpeed = kOther;
+        // The pole swing clears its flag in the frame step, after the web swing's physics step.
+        s.hero->getComponent<PropSwingMechanics>()->Swung = swung;
         s.steps(1);
         EXPECT_EQ(speedsOf(pc), swung ? kOther : 22.0f);
         EXPECT_EQ(pc.jumping.maxFallingSpeed, swung ? kOther : 2.0f);
@@ -495,6 +496,8 @@ TEST(WebSwing, LetGoInsideABuildingTheHeroIsPutWhereTheSwingLastHadItFree) {
         inside = s.web->Webbing && p.z > 7.5f && p.y < 2.0f;
     }
     ASSERT_TRUE(inside) << "the fixture's swing reaches into the block";
+    // The stick lets go too: pushed on, it would hang the falling hero on the block's face.
+    s.t.input().setStick(0.0f, 0.0f);
     s.releaseWeb();
     for (int step = 0; step < 100; ++step) {
         s.steps(1);
