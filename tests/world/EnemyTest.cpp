@@ -160,6 +160,19 @@ TEST(EnemyAttack, WindUpStrikeAndDamage) {
     EXPECT_FLOAT_EQ(boss.attackWaitTime, 0.0f);
 }
 
+/// A strike of the hitbox held on the enemy for `steps` contacts, then one contact with its effect over.
+void strike(EnemyAI& enemy, PlayerAttack& hitbox, bool melee, int steps) {
+    Collider& box = *hitbox.object().getComponent<Collider>();
+    for (int i = 0; i < steps; ++i) {
+        hitbox.touchingEnemy = hitbox.fxPlaying = true;
+        hitbox.meleeAttacking = melee;
+        hitbox.swordFighting = !melee;
+        enemy.onTriggerStay(box);
+    }
+    hitbox.fxPlaying = false;
+    enemy.onTriggerStay(box);
+}
+
 // A strike held in contact over five physics steps damages once; a boss takes damage only inside the
 // window its first hit opens (4 or 5 s for melee, 3 s for the sword).
 TEST(EnemyHits, OneHitPerStrikeAndBossWindows) {
@@ -168,20 +181,10 @@ TEST(EnemyHits, OneHitPerStrikeAndBossWindows) {
     s.t.step(2);
     auto* hitbox = s.hero->getComponentInChildren<PlayerAttack>(true);
     ASSERT_NE(hitbox, nullptr);
-    auto strike = [&](bool melee, int steps) {
-        for (int i = 0; i < steps; ++i) {
-            hitbox->touchingEnemy = hitbox->fxPlaying = true;
-            hitbox->meleeAttacking = melee;
-            hitbox->swordFighting = !melee;
-            e.onTriggerStay(*hitbox->object().getComponent<Collider>());
-        }
-        hitbox->fxPlaying = false;
-        e.onTriggerStay(*hitbox->object().getComponent<Collider>());
-    };
     const float before = e.health;
-    strike(true, 5);
+    strike(e, *hitbox, true, 5);
     EXPECT_FLOAT_EQ(e.health, before - hitbox->meleeDamage);
-    strike(true, 1);
+    strike(e, *hitbox, true, 1);
     EXPECT_FLOAT_EQ(e.health, before - 2.0f * hitbox->meleeDamage);
 
     for (bool melee : {true, false}) {
@@ -189,15 +192,7 @@ TEST(EnemyHits, OneHitPerStrikeAndBossWindows) {
         EnemyAI& boss = b.spawn({0.0f, 0.05f, 0.8f}, true);
         b.t.step(2);
         auto* box = b.hero->getComponentInChildren<PlayerAttack>(true);
-        auto hit = [&] {
-            box->touchingEnemy = box->fxPlaying = true;
-            box->meleeAttacking = melee;
-            box->swordFighting = !melee;
-            boss.onTriggerStay(*box->object().getComponent<Collider>());
-            box->fxPlaying = false;
-            boss.onTriggerStay(*box->object().getComponent<Collider>());
-        };
-        hit();
+        strike(boss, *box, melee, 1);
         EXPECT_FLOAT_EQ(boss.health, 1000.0f - box->meleeDamage);
         if (melee)
             EXPECT_TRUE(boss.takingHits == 4.0f || boss.takingHits == 5.0f) << boss.takingHits;
@@ -206,7 +201,7 @@ TEST(EnemyHits, OneHitPerStrikeAndBossWindows) {
         const float window = boss.takingHits;
         b.t.step(static_cast<int>(window * 60.0f) + 5);
         const float after = boss.health;
-        hit();
+        strike(boss, *box, melee, 1);
         EXPECT_FLOAT_EQ(boss.health, after) << "no damage outside the window";
     }
 }
