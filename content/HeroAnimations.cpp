@@ -4,6 +4,7 @@
 
 #include "content/FightClips.h"
 #include "content/HeroPoses.h"
+#include "content/PowerClips.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
 
@@ -73,6 +74,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.duration = 0.1f;
     addWebStates(*c);
     addFightStates(*c);
+    addPowerStates(*c);
     addHeroPoses(*c);
     return c;
 }
