@@ -317,14 +317,12 @@ void Autoplay::swing(InputFrame& frame, SceneObject& hero, float verticalSpeed) 
     swingTime_ += dt_;
     switch (swingPhase_) {
         case SwingPhase::TakeOff:
-            // A jump and a double jump first, as a player would: the rope dips under its start.
+            // A jump first (as high as an uncharged first jump goes), the rope taken at its top: the rope
+            // dips under its start.
             if (holdFrames_ < 3) {
                 frame.hold(InputButtons::Jump);
                 ++holdFrames_;
-            } else if (!doubleJumped_ && !grounded && verticalSpeed <= 0.5f) {
-                frame.tap(InputButtons::Jump);
-                doubleJumped_ = true;
-            } else if ((doubleJumped_ && verticalSpeed <= 0.5f) || swingTime_ > 1.5f) {
+            } else if ((!grounded && verticalSpeed <= 0.5f) || swingTime_ > 1.5f) {
                 swingPhase_ = SwingPhase::Hang;
                 swingTime_ = 0.0f;
             }
