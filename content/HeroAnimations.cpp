@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/FightClips.h"
+#include "content/HeroClimbing.h"
 #include "content/HeroPoses.h"
 #include "content/PowerClips.h"
 #include "contract/AnimationNames.h"
@@ -73,6 +74,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.hasExitTime = true;
     attack.duration = 0.1f;
     addWebStates(*c);
+    addWallStates(*c);
     addFightStates(*c);
     addPowerStates(*c);
     addHeroPoses(*c);

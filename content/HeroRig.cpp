@@ -1,5 +1,6 @@
 #include "content/HeroRig.h"
 
+#include "content/HeroClimbing.h"
 #include "content/HeroRigParts.h"
 #include "content/TemplateLibrary.h"
 #include "content/hero/CombatRig.h"
@@ -21,9 +22,7 @@ void tune(World& w, PlayerController& pc) {
     pc.jumping.maxFallingSpeed = 40.0f;
     pc.jumping.jumpLandingEffect = templateFor(w, TemplateNames::LandingEffect);
     pc.jumping.doubleJumpEffect = templateFor(w, TemplateNames::DoubleJumpEffect);
-    player_controller::Climbing vines;
-    vines.climbableTag = Tags::Climbable;
-    pc.climbing = {vines};
+    tuneClimbing(pc);
 }
 
 }  // namespace
