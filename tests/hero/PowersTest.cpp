@@ -28,6 +28,20 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;  // s
 
+/// Reports the hero climbing in the frame it is armed, before the abilities look (the controller's
+/// own climbing would drop it on the open street).
+class ClimbingNow : public Component {
+    CH_COMPONENT(ClimbingNow)
+  public:
+    bool armed = false;
+    int executionOrder() const override { return -10; }
+    void onFrame() override {
+        if (!armed) return;
+        if (auto* pc = object().getComponent<PlayerController>()) pc->currentlyClimbingWall = true;
+        armed = false;
+    }
+};
+
 /// The game's hero on the street, with the game state (its powers as a test save sets them).
 struct PowerStreet : WebStreet {
     explicit PowerStreet(const Setup& setup = Setup{}) : WebStreet(setup) {
@@ -149,7 +163,7 @@ TEST(JumpClimb, JumpOffAWallHoldsTheControllerOffAtTheSpotThenBoosts) {
     PowerStreet s;
     s.land();
     const Vector3 spot = s.climb->Jump_Spot->transform().position();
-    s.controller->currentlyClimbingWall = true;
+    s.hero->addComponent<ClimbingNow>().armed = true;
     s.tap(InputButtons::Jump);
     s.t.step(1);
     EXPECT_FALSE(s.controller->enabled());
@@ -325,7 +339,7 @@ TEST(SuperPowers, FlightTogglesOncePerPressAndEndsWhenClimbing) {
     EXPECT_FALSE(s.powers->currentlyFlying);
 
     // Switched on while climbing: ended in the same frame.
-    s.controller->currentlyClimbingWall = true;
+    s.hero->addComponent<ClimbingNow>().armed = true;
     s.tap(InputButtons::Fly);
     s.t.step(1);
     EXPECT_FALSE(s.powers->flightToggled);
