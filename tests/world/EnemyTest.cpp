@@ -137,8 +137,10 @@ TEST(EnemyAttack, WindUpStrikeAndDamage) {
         EnemyStreet s(true);
         EnemyAI& e = s.spawn({0.0f, 0.05f, 1.2f});
         e.playerDetectorScript->playerDetected = c.detected;
+        // The dash held on by hand: the dodge itself would end it.
         auto* defend = s.hero->getComponent<DefendMechanic>();
-        if (!defend) defend = &s.hero->addComponent<DefendMechanic>();
+        ASSERT_NE(defend, nullptr);
+        defend->setEnabled(false);
         defend->defending = c.dodging;
         int frames = 0;
         while (!e.attacking && frames < 60)
