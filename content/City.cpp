@@ -78,18 +78,25 @@ void streetPoles(World& w, const CityLayout& city, Transform* root, const Palett
         for (int j = 0; j <= city.blocksZ; ++j) {
             Vector3 c = city.crossing(i, j);
             Vector3 corner = c + Vector3{city.streetWidth * 0.45f, 0.0f, city.streetWidth * 0.45f};
-            SceneObject& pole = w.createObject("StreetPole", root);
-            pole.setTag(Tags::StreetProp);
-            pole.transform().setPosition(corner + Vector3{0.0f, 3.5f, 0.0f});
-            pole.addComponentWith<CapsuleCollider>([](CapsuleCollider& cap) {
-                cap.setRadius(0.15f);
-                cap.setHeight(7.0f);
-            });
-            pole.addComponent<Renderer>().setSharedMaterial(p.pole);
+            buildStreetPole(w, corner, root, p.pole);
         }
 }
 
 }  // namespace
+
+SceneObject& buildStreetPole(World& world, Vector3 foot, Transform* parent, std::shared_ptr<Material> look) {
+    if (!look) look = material("Pole", {0.15f, 0.15f, 0.17f});
+    SceneObject& pole = world.createObject("StreetPole", parent);
+    pole.setTag(Tags::StreetProp);
+    pole.setLayer(Layers::StreetProp);
+    pole.transform().setPosition(foot + Vector3{0.0f, kStreetPoleHeight * 0.5f, 0.0f});
+    pole.addComponentWith<CapsuleCollider>([](CapsuleCollider& cap) {
+        cap.setRadius(0.15f);
+        cap.setHeight(kStreetPoleHeight);
+    });
+    pole.addComponent<Renderer>().setSharedMaterial(std::move(look));
+    return pole;
+}
 
 SceneObject& buildBuilding(World& world, const std::string& name, Vector3 center, Vector3 size,
                            Transform* parent, std::shared_ptr<Material> look) {

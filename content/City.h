@@ -47,6 +47,12 @@ void buildCity(World& world, const CityLayout& layout);
 /// The city's pieces, for the city and for test scenes of a street (without a look, each gets a
 /// plain one of its own).
 /// A building: a climbable box on the building layer, centred at `center`.
+/// m, a street pole's height.
+inline constexpr float kStreetPoleHeight = 7.0f;
+/// A street pole the hero can swing around (tagged "StreetProp"), standing on `foot`.
+SceneObject& buildStreetPole(World& world, Vector3 foot, Transform* parent = nullptr,
+                             std::shared_ptr<Material> look = nullptr);
+
 SceneObject& buildBuilding(World& world, const std::string& name, Vector3 center, Vector3 size,
                            Transform* parent = nullptr, std::shared_ptr<Material> look = nullptr);
 /// The ground: a box on the default layer, centred at `center`.

@@ -39,6 +39,14 @@ void addWebStates(AnimatorController& c) {
         c.addTransition(swing, letGo).hasExitTime = true;
         c.addTransition(letGo, Falling).hasExitTime = true;
     }
+    // The side run loops; the wall run plays "Falling" itself when the run ends.
+    for (const char* run : {SideRunLeft, SideRunRight})
+        c.addState(run, 0.6f, true);
+    // The web drag's pull: back to moving on the ground, into the fall in the air.
+    c.addState(WebDragGround, 0.5f);
+    c.addTransition(WebDragGround, Movement).hasExitTime = true;
+    c.addState(WebDragAir, 0.5f);
+    c.addTransition(WebDragAir, Falling).hasExitTime = true;
 }
 
 std::shared_ptr<AnimatorController> build() {

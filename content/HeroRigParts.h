@@ -10,10 +10,12 @@ namespace ch {
 
 class AudioClip;
 class EnemyDetection;
+class SideWallRun;
 class SimpleGroundDetection;
 
 /// The pieces the hero rig is assembled from, one feature per file (HeroBody, HeroSensors,
-/// HeroWebRig, HeroCameraRig). Only the hero rig's builders include this.
+/// HeroWebRig, HeroCameraRig). The hero rig's builders include this, and the criminals borrow its
+/// child and trigger helpers.
 namespace hero_rig {
 
 /// A child of `parent` on the probe-ignored layer, where every part of the hero lives.
@@ -29,6 +31,8 @@ struct Sensors {
     SceneObject* surface = nullptr;
     SceneObject* leftSide = nullptr;
     SceneObject* rightSide = nullptr;
+    SceneObject* leftProp = nullptr;
+    SceneObject* rightProp = nullptr;
 };
 
 /// The root's capsule body, combat and (with `options.look`) its look and animator.
@@ -40,6 +44,8 @@ SceneObject& buildCameraRig(World& w, SceneObject& hero, Vector3 heroPosition, Q
 /// Everything of the web swing on and around the hero: hands, rays, touch, rope rig, web line,
 /// the web's sounds and the wind.
 void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& rig);
+/// The side wall run's pivot and its rest, left and right points.
+void buildSideRunPivot(World& w, SceneObject& hero, SideWallRun& run);
 
 }  // namespace hero_rig
 }  // namespace ch

@@ -56,6 +56,7 @@ Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes) {
         SceneObject& prop = child(w, name, hero, {x, 1.5f, 1.0f});
         box(prop, {3.0f, 3.0f, 3.0f});
         prop.addComponent<StreetPropDetector>();
+        (x < 0.0f ? s.leftProp : s.rightProp) = &prop;
     }
     SceneObject& wall = child(w, "WallDetector", hero, {0.0f, 1.0f, 0.0f});
     sphere(wall, 0.8f);

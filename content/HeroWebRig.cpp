@@ -5,6 +5,7 @@
 #include "contract/Layers.h"
 #include "hero/BuildingDetection.h"
 #include "hero/DirectionTimer.h"
+#include "hero/DragEnemyDetection.h"
 #include "hero/PlayerFollow.h"
 #include "hero/PlayerFollowPosition.h"
 #include "hero/PropSwingMechanics.h"
@@ -257,17 +258,26 @@ void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& r
         m.Web_Touch = &touch;
     });
     auto& drag = hero.addComponent<WebDragMechanic>();
+    drag.secondaryGroundDetector = sensors.ground;
+    if (Transform* d = hero.transform().findDeep("DragEnemyDetector"))
+        drag.dragEnemyDetector = d->object().getComponent<DragEnemyDetection>();
     hero.addComponentWith<WebMeshPositioning>([&](WebMeshPositioning& p) {
         p.webDragScript = &drag;
         p.buildingDetectionScript = line.detection;
         p.leftWebMeshPos = &leftHand;
         p.rightWebMeshPos = &rightHand;
     });
-    hero.addComponent<PropSwingMechanics>();
+    hero.addComponentWith<PropSwingMechanics>([&](PropSwingMechanics& pole) {
+        pole.Player_Camera = rig.camera;
+        pole.Web_Touch = &touch;
+        pole.Prop_Left_Detect = sensors.leftProp;
+        pole.Prop_Right_Detect = sensors.rightProp;
+    });
     hero.addComponent<SuperPowerMechanics>();
     hero.addComponentWith<SideWallRun>([&](SideWallRun& run) {
         run.Left_Side_Detector = sensors.leftSide;
         run.Right_Side_Detector = sensors.rightSide;
+        buildSideRunPivot(w, hero, run);
     });
     buildWind(w, hero, *sensors.ground);
 }

@@ -15,6 +15,7 @@ void Layers::registerNames(PhysicsWorld& physics) {
     physics.setLayerName(Vehicle, LayerNames::Vehicle);
     physics.setLayerName(NPC, LayerNames::NPC);
     physics.setLayerName(Ragdoll, LayerNames::Ragdoll);
+    physics.setLayerName(StreetProp, LayerNames::StreetProp);
 }
 
 }  // namespace ch

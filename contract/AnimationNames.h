@@ -29,6 +29,10 @@ inline constexpr const char* PropSwingRightLetGo = "Prop_Swing_Right_Let_Go";
 /// The wall hang and the wall-jump flight, told apart by `AnimParams::WallState`.
 inline constexpr const char* WallJump = "WallJump";
 inline constexpr const char* Crouching = "Crouching";
+inline constexpr const char* SideRunLeft = "Side_Run_Left";
+inline constexpr const char* SideRunRight = "Side_Run_Right";
+inline constexpr const char* WebDragGround = "WebDrag_Ground";
+inline constexpr const char* WebDragAir = "WebDrag_Air";
 
 /// The web line's animator.
 inline constexpr const char* WebLineIdle = "Idle";

@@ -19,6 +19,8 @@ inline constexpr int Building = 13;
 inline constexpr int Vehicle = 14;
 inline constexpr int NPC = 15;
 inline constexpr int Ragdoll = 16;
+/// Street poles and similar props: solid, but no ground to the hero's ground sensors.
+inline constexpr int StreetProp = 17;
 }  // namespace Layers
 
 /// The layers' names as the physics knows them: the sensors look layers up by these.
@@ -33,6 +35,7 @@ inline constexpr const char* Building = "Building";
 inline constexpr const char* Vehicle = "Vehicle";
 inline constexpr const char* NPC = "NPC";
 inline constexpr const char* Ragdoll = "Ragdoll";
+inline constexpr const char* StreetProp = "StreetProp";
 }  // namespace LayerNames
 
 /// Masks built from the layers.

@@ -6,13 +6,18 @@
 
 namespace ch {
 
+class DragEnemyDetection;
+
 /// The web drag. For now only the start point of its drag line, which the web line's hand points keep
-/// current, and the flag the combat reads; the drag itself comes with its own feature.
+/// current, the flag the combat reads and the sensors the enemies read; the drag itself comes with its own
+/// feature.
 class WebDragMechanic : public Component {
     CH_COMPONENT(WebDragMechanic)
   public:
-    bool dragged = false;          // a ground drag of the target is running
-    Ref<SceneObject> ropeDragPos;  // the right hand
+    bool dragged = false;                       // a ground drag of the target is running
+    Ref<SceneObject> ropeDragPos;               // the right hand
+    Ref<SceneObject> secondaryGroundDetector;   // the hero's ground sensor
+    Ref<DragEnemyDetection> dragEnemyDetector;  // the drag target's sensor
 };
 
 }  // namespace ch

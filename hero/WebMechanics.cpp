@@ -6,6 +6,7 @@
 #include "contract/AnimationNames.h"
 #include "contract/InputNames.h"
 #include "contract/Layers.h"
+#include "hero/ComponentOn.h"
 #include "hero/GroundDetection.h"
 #include "hero/PropSwingMechanics.h"
 #include "hero/RopeMechanics.h"
@@ -24,12 +25,6 @@
 namespace ch {
 
 namespace {
-
-template <class T>
-T* componentOn(const Ref<SceneObject>& ref) {
-    SceneObject* o = ref.get();
-    return o ? o->getComponent<T>() : nullptr;
-}
 
 void setSpeeds(PlayerController* controller, float forward, float sideAndBack) {
     if (!controller) return;

@@ -371,12 +371,13 @@ TEST(WebSwing, TheTuningRewriteAndItsVetoes) {
     for (const bool swung : {false, true}) {
         SCOPED_TRACE(swung ? "pole swing" : "web swing");
         WebStreet s(WebStreet::inTheAir());
-        s.hero->getComponent<PropSwingMechanics>()->Swung = swung;
         s.holdWeb();
         s.steps(2);
         PlayerController& pc = *s.controller;
         pc.movement.forwardSpeed = pc.movement.sideSpeed = pc.movement.backSpeed = kOther;
         pc.jumping.maxFallingSpeed = kOther;
+        // The pole swing clears its flag in the frame step, after the web swing's physics step.
+        s.hero->getComponent<PropSwingMechanics>()->Swung = swung;
         s.steps(1);
         EXPECT_EQ(speedsOf(pc), swung ? kOther : 22.0f);
         EXPECT_EQ(pc.jumping.maxFallingSpeed, swung ? kOther : 2.0f);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "player_controller/PlayerController.h"
+
+namespace ch::test {
+
+/// Counts the boost requests (`Extra_Jump`) on the hero that are still open between the abilities'
+/// frame steps and the controller's, which serves them: the requests made in frame steps.
+class FrameBoostProbe : public Component {
+    CH_COMPONENT(FrameBoostProbe)
+  public:
+    int requests = 0;
+    int executionOrder() const override { return PlayerController::kExecutionOrder - 1; }
+    void onFrame() override {
+        auto* controller = object().getComponent<PlayerController>();
+        if (controller && controller->Extra_Jump) ++requests;
+    }
+};
+
+}  // namespace ch::test
