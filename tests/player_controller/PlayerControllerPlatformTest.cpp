@@ -145,3 +145,28 @@ TEST(PlayerControllerPlatform, WithoutPlatformSupportContactsMakeNoConnector) {
     EXPECT_TRUE(connectors(s.t.world()).empty());
     EXPECT_EQ(s.heroParent(), nullptr);
 }
+
+// While riding, the upkeep records no earlier parent, so a hero that stood under another object before
+// the ride comes off the platform with no parent at all, where it was carried to.
+TEST(PlayerControllerPlatform, HeroThatHadAParentHasNoneAfterTheRide) {
+    PlatformScene s({2.0f, 1.0f, 2.0f});
+    SceneObject* holder = nullptr;
+    s.t.build([&](World& w) { holder = &w.createObject("Holder"); });
+    s.hero.root->transform().setParent(&holder->transform());
+    s.t.physicsSteps(1);
+    ASSERT_EQ(s.heroParent(), &holder->transform());
+
+    pressDown(s.t, *s.pusher);
+    ASSERT_EQ(connectors(s.t.world()).size(), 1u);
+    const Vector3 start = s.hero.root->transform().position();
+    for (int step = 0; step < 4; ++step) {
+        s.platform->transform().translate({0.25f, 0.0f, 0.5f}, Space::World);
+        s.t.physicsSteps(1);
+    }
+    // The platform's scale does not stretch the carry: the hero moved just as far as the platform.
+    EXPECT_NEAR(s.hero.root->transform().position().x, start.x + 1.0f, 1e-4f);
+    EXPECT_NEAR(s.hero.root->transform().position().z, start.z + 2.0f, 1e-4f);
+    s.t.physicsSteps(1);
+    EXPECT_EQ(s.heroParent(), nullptr);
+    EXPECT_TRUE(connectors(s.t.world()).empty());
+}
