@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
 namespace ch {
 
+class AudioClip;
+class AudioSource;
 class DragEnemyDetection;
 
 /// The web drag. For now only the start point of its drag line, which the web line's hand points keep
-/// current, the flag the combat reads and the sensors the enemies read; the drag itself comes with its own
-/// feature.
+/// current, the flag the combat reads, the sensors the enemies read and the web sound the web shoot uses; the
+/// drag itself comes with its own feature.
 class WebDragMechanic : public Component {
     CH_COMPONENT(WebDragMechanic)
   public:
@@ -18,6 +23,8 @@ class WebDragMechanic : public Component {
     Ref<SceneObject> ropeDragPos;               // the right hand
     Ref<SceneObject> secondaryGroundDetector;   // the hero's ground sensor
     Ref<DragEnemyDetection> dragEnemyDetector;  // the drag target's sensor
+    Ref<AudioSource> webSound;
+    std::vector<std::shared_ptr<AudioClip>> webClips;
 };
 
 }  // namespace ch
