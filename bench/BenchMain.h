@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -19,6 +20,10 @@ struct Program {
     /// Prints the program's "ratio <name> <value>" lines once every benchmark has run.
     void (*printRatios)(const BestTimes& best) = nullptr;
 };
+
+/// Heap allocations (every form of operator new) made by this program so far: the shared main
+/// replaces the global allocator with one that counts.
+uint64_t allocationCount();
 
 /// Defined by each benchmark program.
 extern const Program kProgram;

@@ -27,6 +27,22 @@ class LineDrawer : public Component {
     void onFrame() override { world().debugDraw().line({0, 0, 0}, {0, 1, 0}, Color::yellow()); }
 };
 
+// A frame step that does nothing but be called: the reference of the debug-line figure.
+class FrameStepper : public Component {
+    CH_COMPONENT(FrameStepper)
+  public:
+    void onFrame() override { benchmark::DoNotOptimize(this); }
+};
+
+// A component with the three steps of a frame, each doing what the reference's call does.
+class Stepper : public Component {
+    CH_COMPONENT(Stepper)
+  public:
+    void onPhysicsStep() override { benchmark::DoNotOptimize(this); }
+    void onFrame() override { benchmark::DoNotOptimize(this); }
+    void onLateFrame() override { benchmark::DoNotOptimize(this); }
+};
+
 // The reference: the same number of virtual calls with nothing else around them.
 struct Plain {
     virtual ~Plain() = default;
@@ -47,9 +63,10 @@ void fillEmpty(World& w) {
     }
 }
 
-void BM_FrameOfEmptyComponents(benchmark::State& state) {
+template <class C>
+void BM_FrameOf(benchmark::State& state) {
     World w;
-    fillEmpty(w);
+    fillEmpty<C>(w);
     w.frame(0.02f);
     for (auto _ : state)
         w.frame(0.02f);
@@ -57,7 +74,8 @@ void BM_FrameOfEmptyComponents(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kComponents * kStepsPerFrame,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FrameOfEmptyComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameOf, Empty)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_FrameOf, Stepper)->Unit(benchmark::kMicrosecond);
 
 void BM_ReparentAndMove(benchmark::State& state) {
     World w;
@@ -93,10 +111,16 @@ double nanosPer(F&& f, int repeats, double units) {
 }
 
 void printRatios() {
-    World w;
-    fillEmpty(w);
-    w.frame(0.02f);
-    double ours = nanosPer([&] { w.frame(0.02f); }, 300, double(kComponents) * kStepsPerFrame);
+    // Components that have the steps: one that has none is not visited at all.
+    World stepping;
+    fillEmpty<Stepper>(stepping);
+    stepping.frame(0.02f);
+    double ours = nanosPer([&] { stepping.frame(0.02f); }, 300, double(kComponents) * kStepsPerFrame);
+    uint64_t before = ch::bench::allocationCount();
+    for (int i = 0; i < 100; ++i)
+        stepping.frame(0.02f);
+    double allocations =
+        static_cast<double>(ch::bench::allocationCount() - before) / (100.0 * kComponents * kStepsPerFrame);
     std::vector<std::unique_ptr<Plain>> plain;
     for (int i = 0; i < kComponents; ++i)
         plain.push_back(std::make_unique<Plain>());
@@ -110,14 +134,18 @@ void printRatios() {
         300, double(kComponents) * kStepsPerFrame);
     std::printf("ns_per_component_step %.2f\n", ours);
     std::printf("ratio component_step_vs_bare_virtual_call %.2f\n", raw > 0 ? ours / raw : 0.0);
+    std::printf("allocations_per_component_step %.4f\n", allocations);
 
-    // Components drawing a debug line each frame into the closed channel cost what empty ones do.
+    // Components drawing a debug line each frame into the closed channel cost what bare frame steps do.
+    World w;
+    fillEmpty<FrameStepper>(w);
+    w.frame(0.02f);
     World drawing;
     fillEmpty<LineDrawer>(drawing);
     drawing.frame(0.02f);
     double withLines = nanosPer([&] { drawing.frame(0.02f); }, 300, double(kComponents) * kStepsPerFrame);
-    double empty = nanosPer([&] { w.frame(0.02f); }, 300, double(kComponents) * kStepsPerFrame);
-    std::printf("ratio closed_debug_draw_frame_vs_empty_frame %.2f\n", empty > 0 ? withLines / empty : 0.0);
+    double bare = nanosPer([&] { w.frame(0.02f); }, 300, double(kComponents) * kStepsPerFrame);
+    std::printf("ratio closed_debug_draw_frame_vs_empty_frame %.2f\n", bare > 0 ? withLines / bare : 0.0);
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ void printRatios() {
         ns.push_back(
             std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
     }
+    uint64_t before = ch::bench::allocationCount();
+    for (int i = 0; i < 600; ++i)
+        w->frame(kDt);
+    std::printf("allocations_per_game_frame %.1f\n",
+                static_cast<double>(ch::bench::allocationCount() - before) / 600.0);
     std::sort(ns.begin(), ns.end());
     double median = ns[ns.size() / 2], worst = ns.back();
     std::printf("game_frame_median_ns %.0f\ngame_frame_worst_ns %.0f\n", median, worst);

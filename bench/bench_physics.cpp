@@ -2,7 +2,7 @@
 // kinematic character controller, one full physics step of a busy city block against the same
 // bodies in plain Bullet and against the frame budget, and a step of the still city against an empty
 // world's. Each figure is printed as "ratio <name> <value>" (ours divided by the reference; lower is
-// better), from the best of five repetitions.
+// better), from the best of five repetitions; the heap allocations of a steady step are counted too.
 
 #include <benchmark/benchmark.h>
 
@@ -221,8 +221,8 @@ Vector3 bodyStart(int i) {
                    (static_cast<float>(i / 10) - 5.0f) * kSpacing * 0.5f);
 }
 
-void BM_StepOurs(benchmark::State& state) {
-    World world;
+/// The busy block: the city with the moving bodies and sensors, run past its first second.
+void buildBusyBlock(World& world) {
     buildCity(world);
     {
         World::BuildScope scope(world);
@@ -254,6 +254,11 @@ void BM_StepOurs(benchmark::State& state) {
     }
     for (int i = 0; i < 50; ++i)
         world.frame(kDt);
+}
+
+void BM_StepOurs(benchmark::State& state) {
+    World world;
+    buildBusyBlock(world);
     for (auto _ : state)
         world.frame(kDt);
     state.counters["trigger_pairs"] = static_cast<double>(world.physics().triggerPairCount());
@@ -345,6 +350,18 @@ BENCHMARK(BM_StepBullet)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_StepStillCity)->Repetitions(5);
 BENCHMARK(BM_StepEmptyWorld)->Repetitions(5);
 
+/// Heap allocations of one steady physics step of the busy block (a frame of 0.02 s runs exactly one).
+void printAllocations() {
+    World world;
+    buildBusyBlock(world);
+    constexpr int kSteps = 200;
+    uint64_t before = ch::bench::allocationCount();
+    for (int i = 0; i < kSteps; ++i)
+        world.frame(kDt);
+    uint64_t made = ch::bench::allocationCount() - before;
+    std::printf("allocations_per_physics_step %.1f\n", static_cast<double>(made) / kSteps);
+}
+
 void printRatios(const BestTimes& best) {
     auto t = [&](const std::string& name) {
         auto it = best.find(name);
@@ -359,6 +376,7 @@ void printRatios(const BestTimes& best) {
     ratio("physics_still_city_step_vs_empty_world_step", "BM_StepStillCity", "BM_StepEmptyWorld");
     if (t("BM_StepOurs") > 0.0)
         std::printf("ratio physics_step_vs_frame_budget %.4f\n", t("BM_StepOurs") / (1e9 / 60.0));
+    printAllocations();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -19,15 +20,18 @@ struct CharacterHit;
 
 /// Declares the class name (used by look-ups by name) and the copy used when an object is spawned.
 /// Put it at the top of every concrete component class.
-#define CH_COMPONENT(Class)                                   \
-  public:                                                     \
-    const char* className() const override {                  \
-        return #Class;                                        \
-    }                                                         \
-    std::unique_ptr<::ch::Component> clone() const override { \
-        return std::make_unique<Class>(*this);                \
-    }                                                         \
-                                                              \
+#define CH_COMPONENT(Class)                                                                           \
+  public:                                                                                             \
+    const char* className() const override {                                                          \
+        return #Class;                                                                                \
+    }                                                                                                 \
+    std::unique_ptr<::ch::Component> clone() const override {                                         \
+        return std::make_unique<Class>(*this);                                                        \
+    }                                                                                                 \
+    uint32_t stepHooks() const override {                                                             \
+        return ::ch::Component::hooksOf(&Class::onPhysicsStep, &Class::onFrame, &Class::onLateFrame); \
+    }                                                                                                 \
+                                                                                                      \
   private:
 
 /// A behaviour attached to a scene object. The engine calls its steps; a component that is switched
@@ -45,6 +49,17 @@ class Component : public Object {
     /// Engine classes without start, frame, physics or late steps say so, so that a city of colliders
     /// and renderers costs the frame loop nothing.
     virtual bool hasSteps() const { return true; }
+    /// The frame loop's steps that the class overrides (`StepHook` bits): a component is visited only
+    /// by the steps it has. `CH_COMPONENT` works it out from the class.
+    virtual uint32_t stepHooks() const { return kPhysicsHook | kFrameHook | kLateHook; }
+    enum StepHook : uint32_t { kPhysicsHook = 1u << 0, kFrameHook = 1u << 1, kLateHook = 1u << 2 };
+    /// A step counts as overridden when its member pointer no longer names `Component`'s own.
+    template <class P, class F, class L>
+    static constexpr uint32_t hooksOf(P, F, L) {
+        using Base = void (Component::*)();
+        return (std::is_same_v<P, Base> ? 0u : kPhysicsHook) | (std::is_same_v<F, Base> ? 0u : kFrameHook) |
+               (std::is_same_v<L, Base> ? 0u : kLateHook);
+    }
 
     SceneObject& object() const { return *object_; }
     Transform& transform() const;
@@ -115,6 +130,9 @@ class Component : public Object {
     bool buildQueued_ = false;  // waiting for the open build scope to close
     int order_ = 0;             // execution order, cached when merged into the step list
     uint32_t engineFlags_ = 0;
+    uint32_t hooks_ = 0;   // step hooks, cached when merged into the step lists
+    bool merged_ = false;  // merged into the world's step order
+    bool listed_ = false;  // in the step lists of its hooks (started and runnable)
     uint64_t id_ = 0;
     RoutineId nextRoutineId_ = 1;
     std::vector<RoutineSlot> routines_;

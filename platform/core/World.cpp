@@ -87,10 +87,7 @@ void World::frame(float dt) {
     if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
 
     // 4. Frame steps.
-    for (size_t i = 0; i < stepList_.size(); ++i) {
-        Component* c = stepList_[i];
-        if (c->started_ && runnable(*c)) c->onFrame();
-    }
+    runPass(frameSteps_, [](Component& c) { c.onFrame(); });
 
     // 5. Routines.
     resumeRoutines(Routine::Wait::Frame);
@@ -102,10 +99,7 @@ void World::frame(float dt) {
     }
 
     // 7. Late steps.
-    for (size_t i = 0; i < stepList_.size(); ++i) {
-        Component* c = stepList_[i];
-        if (c->started_ && runnable(*c)) c->onLateFrame();
-    }
+    runPass(lateSteps_, [](Component& c) { c.onLateFrame(); });
 
     // 8. End of frame.
     endOfFrame();
@@ -116,10 +110,7 @@ void World::runPhysicsStep() {
     inPhysicsStep_ = true;
     ++physicsStepCount_;
     fixedTime_ += kFixedDeltaTime;
-    for (size_t i = 0; i < stepList_.size(); ++i) {
-        Component* c = stepList_[i];
-        if (c->started_ && runnable(*c)) c->onPhysicsStep();
-    }
+    runPass(physicsSteps_, [](Component& c) { c.onPhysicsStep(); });
     physics_->simulate(kFixedDeltaTime);
     physics_->dispatchContacts();
     resumeRoutines(Routine::Wait::PhysicsStep);
@@ -130,6 +121,50 @@ bool World::runnable(const Component& c) const {
     return c.enabled_ && c.created_ && !c.removed_ && c.object_->activeInHierarchy_;
 }
 
+template <class Step>
+void World::runPass(StepPass& pass, Step step) {
+    pass.running = true;
+    for (pass.cursor = 0; pass.cursor < static_cast<std::ptrdiff_t>(pass.list.size()); ++pass.cursor)
+        step(*pass.list[static_cast<size_t>(pass.cursor)]);
+    pass.running = false;
+}
+
+/// Step order: execution order, then creation.
+bool World::stepLess(const Component* a, const Component* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->id_ < b->id_;
+}
+
+void World::insertStep(StepPass& pass, Component& c) {
+    auto pos = std::lower_bound(pass.list.begin(), pass.list.end(), &c, stepLess);
+    std::ptrdiff_t at = pos - pass.list.begin();
+    pass.list.insert(pos, &c);
+    if (pass.running && at <= pass.cursor) ++pass.cursor;
+}
+
+void World::eraseStep(StepPass& pass, Component& c) {
+    auto pos = std::lower_bound(pass.list.begin(), pass.list.end(), &c, stepLess);
+    if (pos == pass.list.end() || *pos != &c) return;
+    std::ptrdiff_t at = pos - pass.list.begin();
+    pass.list.erase(pos);
+    if (pass.running && at <= pass.cursor) --pass.cursor;
+}
+
+void World::refreshSteps(Component& c) {
+    bool want = c.merged_ && c.hooks_ != 0 && c.started_ && runnable(c);
+    if (want == c.listed_) return;
+    c.listed_ = want;
+    auto apply = [&](uint32_t hook, StepPass& pass) {
+        if (!(c.hooks_ & hook)) return;
+        if (want)
+            insertStep(pass, c);
+        else
+            eraseStep(pass, c);
+    };
+    apply(Component::kPhysicsHook, physicsSteps_);
+    apply(Component::kFrameHook, frameSteps_);
+    apply(Component::kLateHook, lateSteps_);
+}
+
 void World::mergePending() {
     if (pending_.empty()) return;
     std::vector<Component*> batch;
@@ -137,21 +172,17 @@ void World::mergePending() {
     eraseIf(batch, [](Component* c) { return c->removed_; });
     for (Component* c : batch) {
         c->order_ = c->executionOrder();
+        c->merged_ = true;
+        c->hooks_ = c->hasSteps() ? c->stepHooks() : 0;
         if (!c->hasSteps()) c->started_ = true;  // nothing to start; kept out of the step lists
     }
-    auto less = [](const Component* a, const Component* b) {
-        return a->order_ != b->order_ ? a->order_ < b->order_ : a->id_ < b->id_;
-    };
+    auto less = stepLess;
     std::stable_sort(batch.begin(), batch.end(), less);
     for (Component* c : batch)
         if (c->engineFlags_ & Component::kAnimates) animated_.push_back(c);
     std::stable_sort(animated_.begin(), animated_.end(), less);
     eraseIf(batch, [](Component* c) { return !c->hasSteps(); });
-    std::vector<Component*> merged;
-    merged.reserve(stepList_.size() + batch.size());
-    std::merge(stepList_.begin(), stepList_.end(), batch.begin(), batch.end(), std::back_inserter(merged),
-               less);
-    stepList_.swap(merged);
+    // The step lists take each component once it has started (see refreshSteps).
     toStart_.insert(toStart_.end(), batch.begin(), batch.end());
 }
 
@@ -163,6 +194,7 @@ void World::runStarts() {
         if (!runnable(*c)) continue;
         c->started_ = true;
         c->onStart();
+        refreshSteps(*c);
     }
     eraseIf(toStart_, [](Component* c) { return c->removed_ || c->started_; });
 }
@@ -217,6 +249,7 @@ void World::runCreate(Component& c) {
         c.onCreate();
     }
     if (runnable(c)) switchOn(c);
+    refreshSteps(c);
 }
 
 void World::switchOn(Component& c) {
@@ -232,11 +265,13 @@ void World::switchOff(Component& c) {
 }
 
 void World::componentEnabledChanged(Component& c) {
+    refreshSteps(c);
     if (c.enabled_) {
         if (runnable(c)) switchOn(c);
     } else {
         switchOff(c);
     }
+    refreshSteps(c);
 }
 
 void World::activeChanged(SceneObject& o, bool nowActive) {
@@ -246,9 +281,11 @@ void World::activeChanged(SceneObject& o, bool nowActive) {
         if (nowActive) {
             runCreate(c);
         } else {
+            refreshSteps(c);
             switchOff(c);
             c.stopAllRoutines();
         }
+        refreshSteps(c);
         if (!o.activeInHierarchy_ && nowActive) break;  // a step switched the object off again
     }
     if (o.physicsUsers_ > 0) physics_->markChanged(o);
@@ -394,6 +431,7 @@ void World::remove(Component& component) {
     componentRemovals_.push_back(&component);
     switchOff(component);
     component.removed_ = true;
+    refreshSteps(component);
     component.stopAllRoutines();
 }
 
@@ -443,6 +481,7 @@ void World::processRemovals() {
             for (auto& c : o->components_)
                 if (!c->removed_) {
                     c->removed_ = true;
+                    refreshSteps(*c);
                     c->onRemove();
                 }
         for (Component* c : comps)
@@ -458,7 +497,8 @@ void World::processRemovals() {
 
 void World::destroyObjectsAndComponents(std::vector<SceneObject*>& doomed, std::vector<Component*>& comps) {
     auto gone = [](Component* c) { return c->removed_; };
-    eraseIf(stepList_, gone);
+    for (StepPass* pass : {&physicsSteps_, &frameSteps_, &lateSteps_})
+        eraseIf(pass->list, gone);
     eraseIf(pending_, gone);
     eraseIf(toStart_, gone);
     eraseIf(animated_, gone);

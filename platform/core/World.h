@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -176,6 +177,23 @@ class World {
 
     bool runnable(const Component& c) const;
 
+    /// The components of one step that have it and can run now, in step order. `cursor` is the
+    /// index being called while the pass runs: a component switched on behind it waits for the next
+    /// pass, one switched on ahead of it runs in this one, as a switched-off one ahead is skipped.
+    struct StepPass {
+        std::vector<Component*> list;
+        std::ptrdiff_t cursor = 0;
+        bool running = false;
+    };
+    template <class Step>
+    void runPass(StepPass& pass, Step step);
+    /// Brings the component's place in the step lists up to date with its state; called after every
+    /// change of its enabled, created, started or removed flag or of its object's active state.
+    void refreshSteps(Component& c);
+    static bool stepLess(const Component* a, const Component* b);
+    static void insertStep(StepPass& pass, Component& c);
+    static void eraseStep(StepPass& pass, Component& c);
+
     Log log_;
     Random random_;
     TouchInput input_;
@@ -191,8 +209,8 @@ class World {
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<SceneObject>> templates_;
     std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
-    std::vector<Component*> stepList_;  // sorted by execution order, then creation
-    std::vector<Component*> pending_;   // attached since the last merge
+    StepPass physicsSteps_, frameSteps_, lateSteps_;
+    std::vector<Component*> pending_;  // attached since the last merge
     std::vector<Component*> toStart_;
     std::vector<Component*> animated_;
     std::vector<Component*> routineOwners_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/Recorder.h"
 #include "support/TestWorld.h"
 
@@ -120,4 +122,63 @@ TEST(WorldFrame, ComponentsWithoutStepsStayOutOfTheStepLists) {
     EXPECT_EQ(*s->journal, (std::vector<std::string>{"r:create", "r:on"}));
     s->setEnabled(false);
     EXPECT_EQ(s->count("off"), 1);
+}
+
+// Switching components during a step: one switched on behind the running one waits for the next step,
+// one switched on or off ahead of it takes effect in this step, and one that switches itself off does
+// not make the next one miss its turn.
+TEST(WorldFrame, SwitchingDuringAStepTakesEffectAheadOfTheRunningComponent) {
+    TestWorld t;
+    auto journal = std::make_shared<std::vector<std::string>>();
+    struct Switcher : Recorder {
+        CH_COMPONENT(Switcher)
+      public:
+        bool armed = false;
+        Recorder *offBehind = nullptr, *ahead = nullptr, *offAhead = nullptr;
+        void onFrame() override {
+            if (!armed) return;
+            note("frame");
+            offBehind->setEnabled(true);
+            ahead->setEnabled(false);
+            offAhead->setEnabled(true);
+        }
+        void onLateFrame() override {}
+    };
+    struct SelfOff : Recorder {
+        CH_COMPONENT(SelfOff)
+      public:
+        void onFrame() override {
+            note("frame");
+            setEnabled(false);
+        }
+    };
+    std::map<std::string, Recorder*> r;
+    Switcher* sw = nullptr;
+    t.build([&](World& w) {
+        auto add = [&](Recorder& c, const char* label) {
+            c.label = label;
+            c.journal = journal;
+            r[label] = &c;
+        };
+        add(w.createObject("a").addComponent<Recorder>(), "offBehind");
+        add(*(sw = &w.createObject("b").addComponent<Switcher>()), "switcher");
+        add(w.createObject("c").addComponent<Recorder>(), "ahead");
+        add(w.createObject("d").addComponent<Recorder>(), "offAhead");
+        add(w.createObject("e").addComponent<SelfOff>(), "selfOff");
+        add(w.createObject("f").addComponent<Recorder>(), "tail");
+    });
+    sw->offBehind = r["offBehind"], sw->ahead = r["ahead"], sw->offAhead = r["offAhead"];
+    t.step(1, 0.02f);
+    r["offBehind"]->setEnabled(false);
+    r["offAhead"]->setEnabled(false);
+    r["selfOff"]->setEnabled(true);
+    sw->armed = true;
+    journal->clear();
+    t.step(1, 0.02f);
+    std::vector<std::string> steps;
+    for (const auto& e : *journal)
+        if (e.ends_with(":frame") || e.ends_with(":late")) steps.push_back(e);
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"switcher:frame", "offAhead:frame", "selfOff:frame", "tail:frame",
+                                        "offBehind:late", "offAhead:late", "tail:late"}));
 }
