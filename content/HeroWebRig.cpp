@@ -256,7 +256,8 @@ void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& r
         m.Web_Move_Clips = {clip("Whoosh1", 0.6f), clip("Whoosh2", 0.5f), clip("Whoosh3", 0.7f)};
         m.Web_Touch = &touch;
     });
-    auto& drag = hero.addComponent<WebDragMechanic>();
+    auto& drag = hero.addComponentWith<WebDragMechanic>(
+        [&](WebDragMechanic& d) { buildWebDrag(w, hero, sensors, d); });
     hero.addComponentWith<WebMeshPositioning>([&](WebMeshPositioning& p) {
         p.webDragScript = &drag;
         p.buildingDetectionScript = line.detection;

@@ -8,7 +8,8 @@ namespace ch {
 class DefendMechanic : public Component {
     CH_COMPONENT(DefendMechanic)
   public:
-    bool defending = false;  // the dash runs
+    bool defending = false;      // the dash runs
+    bool allowDefending = true;  // cleared while the web drag holds its pose
 };
 
 }  // namespace ch
