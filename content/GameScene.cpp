@@ -5,7 +5,7 @@
 #include "content/ClimbingGrounds.h"
 #include "content/GameHud.h"
 #include "content/HeroRig.h"
-#include "content/world/DummyCriminal.h"
+#include "content/world/CriminalTemplates.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
 #include "platform/core/World.h"
@@ -44,8 +44,8 @@ void buildGameScene(World& world) {
     fitGameCamera(world, hero);
     // A criminal at the side of the street ahead, within the camera's lock-on reach of the start.
     buildLockOnDummy(world, start + Vector3{-4.0f, 0.0f, 3.5f});
-    // A criminal to fight, up the street from the start.
-    buildDummyCriminal(world, start + Vector3{-3.0f, 0.0f, 10.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
+    // Criminals to fight, up the street from the start.
+    placeStreetCriminals(world, start, *hero.root);
 }
 
 }  // namespace ch

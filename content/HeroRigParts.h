@@ -15,7 +15,8 @@ class WebDragMechanic;
 class SimpleGroundDetection;
 
 /// The pieces the hero rig is assembled from, one feature per file (HeroBody, HeroSensors,
-/// HeroWebRig, HeroCameraRig). Only the hero rig's builders include this.
+/// HeroWebRig, HeroCameraRig). The hero rig's builders include this, and the criminals borrow its
+/// child and trigger helpers.
 namespace hero_rig {
 
 /// A child of `parent` on the probe-ignored layer, where every part of the hero lives.

@@ -44,7 +44,7 @@ constexpr Vector2 kCardSize{104.0f, 130.0f};
 constexpr float kCardStep = 114.0f;  // UI units between cards
 
 /// Coins per item; the starter items are free.
-int price(CharacterMenu::ItemType type, int n) {
+int price(CharacterMenu::ItemKind type, int n) {
     if (n == 1) return 0;
     switch (type) {
         case CharacterMenu::Skin:
@@ -57,7 +57,7 @@ int price(CharacterMenu::ItemType type, int n) {
     return 1000;
 }
 
-const char* kindName(CharacterMenu::ItemType type) {
+const char* kindName(CharacterMenu::ItemKind type) {
     return type == CharacterMenu::Skin ? ItemSuit
                                        : (type == CharacterMenu::SuperPower ? ItemPower : ItemPlayable);
 }
@@ -88,7 +88,7 @@ struct Shop {
 
 /// The item's canvas: title and price, the buy button among the for-sale parts, the wear button or the
 /// wearing label (or a power's switches) among the owned parts, and a close button back to the strip.
-SceneObject& itemCanvas(Shop& s, CharacterMenu::ItemType type, int n) {
+SceneObject& itemCanvas(Shop& s, CharacterMenu::ItemKind type, int n) {
     World& w = s.w;
     const char* kind = kindName(type);
     const int cost = price(type, n);
@@ -99,7 +99,7 @@ SceneObject& itemCanvas(Shop& s, CharacterMenu::ItemType type, int n) {
         type == CharacterMenu::SuperPower ? powerName(n) : std::string(kind) + " " + std::to_string(n);
     FlowUI::text(w, c, "Title", title, {0.0f, 300.0f}, {900.0f, 80.0f}, 56);
     auto& menu = c.addComponentWith<CharacterMenu>([&](CharacterMenu& m) {
-        m.itemType = type;
+        m.ItemType = type;
         m.whichItem = n;
         m.itemPrice = cost;
         m.currencyCanvas = &s.currency;
@@ -114,7 +114,7 @@ SceneObject& itemCanvas(Shop& s, CharacterMenu::ItemType type, int n) {
     owned.setActive(false);
     FlowUI::text(w, owned, "Owned", "Owned", {0.0f, 120.0f}, {600.0f, 60.0f}, 36);
     c.addComponentWith<BoughtDisplay>([&](BoughtDisplay& b) {
-        b.itemType = static_cast<BoughtDisplay::ItemType>(type);
+        b.ItemType = static_cast<BoughtDisplay::ItemKind>(type);
         b.whichItem = static_cast<float>(n);
         b.unOwnedParts = &forSale;
         b.ownedParts = &owned;
@@ -177,7 +177,7 @@ SceneObject& itemCanvas(Shop& s, CharacterMenu::ItemType type, int n) {
 }
 
 /// A card on the strip: its name and price; a tap opens its canvas.
-void card(Shop& s, CharacterMenu::ItemType type, int n, int row) {
+void card(Shop& s, CharacterMenu::ItemKind type, int n, int row) {
     World& w = s.w;
     const char* kind = kindName(type);
     SceneObject& target = itemCanvas(s, type, n);
@@ -191,7 +191,7 @@ void card(Shop& s, CharacterMenu::ItemType type, int n, int row) {
     SceneObject& owned = FlowUI::panel(w, c, "Owned", {0.0f, -40.0f}, {90.0f, 30.0f}, kOwnedColor);
     owned.setActive(false);
     c.addComponentWith<BoughtDisplay>([&](BoughtDisplay& b) {
-        b.itemType = static_cast<BoughtDisplay::ItemType>(type);
+        b.ItemType = static_cast<BoughtDisplay::ItemKind>(type);
         b.whichItem = static_cast<float>(n);
         b.unOwnedParts = &forSale;
         b.ownedParts = &owned;

@@ -3,6 +3,7 @@
 #include "content/CameraContent.h"
 #include "content/EffectTemplates.h"
 #include "content/WebProjectileTemplate.h"
+#include "content/world/CriminalTemplates.h"
 #include "contract/TemplateNames.h"
 #include "platform/core/World.h"
 
@@ -20,6 +21,10 @@ constexpr Entry kTemplates[] = {
     {TemplateNames::DoubleJumpEffect, buildDoubleJumpEffect},
     {TemplateNames::WebProjectile, buildWebProjectile},
     {TemplateNames::LockOnPointer, buildLockOnPointer},
+    {TemplateNames::Criminal, buildCriminal},
+    {TemplateNames::Boss, buildBoss},
+    {TemplateNames::CriminalRagdoll, buildCriminalRagdoll},
+    {TemplateNames::BossRagdoll, buildBossRagdoll},
 };
 
 }  // namespace

@@ -26,6 +26,10 @@ inline constexpr const char* WebAttack = "WebAttack";
 inline constexpr const char* PlayerAttack = "PlayerAttack";
 /// Pedestrians and cars.
 inline constexpr const char* Pedestrian = "Pedestrian";
+/// The fight-range volume whose contact lets an enemy attack.
+inline constexpr const char* EnemyFightDetect = "EnemyFightDetect";
+/// The hero, as an enemy's hit-range sensor sees him.
+inline constexpr const char* PlayerDetect = "PlayerDetect";
 }  // namespace Tags
 
 }  // namespace ch

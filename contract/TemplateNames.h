@@ -11,6 +11,11 @@ inline constexpr const char* DoubleJumpEffect = "DoubleJumpEffect";
 inline constexpr const char* WebProjectile = "WebProjectile";
 /// The hero camera's lock-on pointer; every pointer shown over a target carries this name.
 inline constexpr const char* LockOnPointer = "LockOnPointer";
+/// Enemies: the street criminal and the boss, and the ragdoll copies they turn into.
+inline constexpr const char* Criminal = "Criminal";
+inline constexpr const char* Boss = "Boss_Criminal";
+inline constexpr const char* CriminalRagdoll = "Criminal_Ragdoll";
+inline constexpr const char* BossRagdoll = "Boss_Ragdoll";
 }  // namespace TemplateNames
 
 }  // namespace ch

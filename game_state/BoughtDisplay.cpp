@@ -13,7 +13,7 @@ void BoughtDisplay::onFrame() {
     if (!gm || !std::isfinite(whichItem) || whichItem != std::floor(whichItem)) return;
     const int n = static_cast<int>(whichItem);
     const int* flag =
-        itemType == Achievements ? gm->achievementFlag(n) : ShopItems::ownedFlag(*gm, itemType, n);
+        ItemType == Achievements ? gm->achievementFlag(n) : ShopItems::ownedFlag(*gm, ItemType, n);
     if (!flag) return;
     MenuActions::setActive(unOwnedParts, *flag != 1);
     MenuActions::setActive(ownedParts, *flag == 1);

@@ -10,8 +10,8 @@ namespace ch {
 class BoughtDisplay : public Component {
     CH_COMPONENT(BoughtDisplay)
   public:
-    enum ItemType { Skin = 0, SuperPower = 1, Playable = 2, Achievements = 3 };
-    ItemType itemType = Skin;
+    enum ItemKind { Skin = 0, SuperPower = 1, Playable = 2, Achievements = 3 };
+    ItemKind ItemType = Skin;
     float whichItem = 0.0f;
     Ref<SceneObject> unOwnedParts, ownedParts;
     Ref<SceneObject> gameManagerSave;

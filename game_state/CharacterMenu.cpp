@@ -17,24 +17,24 @@ void CharacterMenu::onFrame() {
 void CharacterMenu::BuyItem() {
     GameManager* gm = MenuActions::gameManager(world(), gameManagerSave);
     if (!gm) return;
-    int* owned = ShopItems::ownedFlag(*gm, itemType, whichItem);
+    int* owned = ShopItems::ownedFlag(*gm, ItemType, whichItem);
     // Nothing to sell: an unknown number, or an item the player has (a second press, a stale card).
     if (!owned || *owned == 1) return;
     KeyValueStore& store = world().store();
     if (gm->VelkorCoins < itemPrice) {
         MenuActions::playSound(world(), FlowObjects::SelectSound);
         MenuActions::setActive(currencyCanvas, true);
-        if (itemType == SuperPower) MenuActions::setActive(superPowersCanvas, false);
+        if (ItemType == SuperPower) MenuActions::setActive(superPowersCanvas, false);
         object().setActive(false);
         return;
     }
     MenuActions::playSound(world(), ShopObjects::BuySound);
     *owned = 1;
-    store.setInt(ShopItems::ownedKey(itemType, whichItem), 1);
-    if (itemType == Skin) {
+    store.setInt(ShopItems::ownedKey(ItemType, whichItem), 1);
+    if (ItemType == Skin) {
         gm->Current_Skin = whichItem;
         store.setInt("Current_Skin", whichItem);
-    } else if (itemType == Playable) {
+    } else if (ItemType == Playable) {
         gm->Current_Playable = whichItem;
         store.setInt("Current_Playable", whichItem);
     } else {
@@ -48,10 +48,10 @@ void CharacterMenu::WearItem() {
     GameManager* gm = MenuActions::gameManager(world(), gameManagerSave);
     if (!gm) return;
     MenuActions::playSound(world(), ShopObjects::WearSound);
-    if (itemType == Skin) {
+    if (ItemType == Skin) {
         gm->Current_Skin = whichItem;
         world().store().setInt("Current_Skin", whichItem);
-    } else if (itemType == Playable) {
+    } else if (ItemType == Playable) {
         gm->Current_Playable = whichItem;
         world().store().setInt("Current_Playable", whichItem);
     }

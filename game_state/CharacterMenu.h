@@ -12,11 +12,11 @@ namespace ch {
 class CharacterMenu : public Component {
     CH_COMPONENT(CharacterMenu)
   public:
-    enum ItemType { Skin = 0, SuperPower = 1, Playable = 2 };
+    enum ItemKind { Skin = 0, SuperPower = 1, Playable = 2 };
     /// Coins; set per card in the scene.
     int itemPrice = 1000;
     int whichItem = 0;
-    ItemType itemType = Skin;
+    ItemKind ItemType = Skin;
     Ref<SceneObject> currencyCanvas, superPowersCanvas;
     /// The game state's object, looked up until found; the state is read through it.
     Ref<SceneObject> gameManagerSave;

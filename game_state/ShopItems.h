@@ -8,7 +8,7 @@ class GameManager;
 
 /// The shop's numbered items and the save keys of their flags.
 namespace ShopItems {
-/// The owned flag of suit 1..9, power 1..5 or character 1..16 (`type` as `CharacterMenu::ItemType`),
+/// The owned flag of suit 1..9, power 1..5 or character 1..16 (`type` as `CharacterMenu::ItemKind`),
 /// or null outside the range.
 int* ownedFlag(GameManager& gm, int type, int item);
 /// Its save key ("" outside the range).

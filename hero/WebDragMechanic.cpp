@@ -51,12 +51,12 @@ void WebDragMechanic::onFrame() {
 }
 
 SceneObject* WebDragMechanic::sensorTarget() const {
-    const DragEnemyDetection* sensor = componentOn<DragEnemyDetection>(dragEnemyDetector);
+    const DragEnemyDetection* sensor = dragEnemyDetector.get();
     return sensor ? sensor->enemyDetected.get() : nullptr;
 }
 
 SceneObject* WebDragMechanic::sensorOldTarget() const {
-    const DragEnemyDetection* sensor = componentOn<DragEnemyDetection>(dragEnemyDetector);
+    const DragEnemyDetection* sensor = dragEnemyDetector.get();
     return sensor ? sensor->oldEnemyDetected.get() : nullptr;
 }
 

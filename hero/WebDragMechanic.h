@@ -11,6 +11,7 @@
 namespace ch {
 
 class AudioSource;
+class DragEnemyDetection;
 class EnemyAI;
 class Renderer;
 class RigidBody;
@@ -38,8 +39,8 @@ class WebDragMechanic : public Component {
     Ref<SceneObject> secondaryGroundDetector;  // the hero's `GroundDetection`
     Ref<SceneObject> enemyDetected;
     Ref<SceneObject> oldEnemyDetected;
-    Ref<SceneObject> enemyDetector;      // not read
-    Ref<SceneObject> dragEnemyDetector;  // carries `DragEnemyDetection`
+    Ref<SceneObject> enemyDetector;             // not read
+    Ref<DragEnemyDetection> dragEnemyDetector;  // the drag target's sensor; the enemies read it too
     Ref<SceneObject> dragSpot;
     Ref<SceneObject> dragSpotFloor;
     Ref<SceneObject> finishedDragSpot;  // not read

@@ -1,24 +1,187 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/SceneObject.h"
+#include "platform/math/Vector3.h"
 
 namespace ch {
 
-/// An enemy criminal or boss: its health, death and fight state. Read by the hero's sensors and
-/// combat and by the mission spawners.
+class Animator;
+class AudioClip;
+class AudioSource;
+class CharacterBody;
+class EnemyTouch;
+class Material;
+class PlayerAttack;
+class PlayerDetection;
+class Renderer;
+class RigidBody;
+class SceneObject;
+class WorldText;
+
+/// An enemy criminal or boss. It chases the hero, circles him with random strafes and pauses, runs a
+/// timed attack cycle whose `DamagePlayer` event hurts him, takes his strikes and his web, turns into
+/// a ragdoll copy and gets up again, dies, pays its coins and is removed with its body.
+///
+/// Each frame, in order: ragdoll (which runs the controller while the enemy is not a ragdoll), health,
+/// death, chase and circle, fall animation, final-fist slam, web.
+///
+/// Choices of ours:
+/// - The final fist slams only the hero's web-drag target, as it ragdolls only that one.
+/// - A missing hero ground sensor reads as ground, so enemies of a hero without a web rig still walk.
+/// - The body moves only by finite velocities; facing a hero at the enemy's own spot keeps the yaw.
 class EnemyAI : public Component {
     CH_COMPONENT(EnemyAI)
   public:
+    static constexpr float kSpeed = 5.0f;           // m/s per unit of move request
+    static constexpr float kChaseDistance = 10.0f;  // m at and beyond which the enemy runs at the hero
+    static constexpr float kKnockBack = -0.4f;      // forward move request while knocked back
+    static constexpr float kStrafe = 0.15f;         // move request of the strafes and the back step
+    static constexpr float kStrikeTime = 1.0f;      // s of the strike phase of the attack cycle
+    static constexpr float kDamage = 15.0f;         // hero health per landed strike
+    static constexpr float kHitKnockBack = 0.2f;    // s of knock-back after a hit
+    static constexpr float kHitWindow = 0.9f;       // s a hit keeps an ordinary enemy from attacking
+    static constexpr float kInjuredTime = 1.2f;     // s a hit stops the enemy
+    static constexpr float kSwordWindow = 3.0f;     // s of a boss's hit window opened by the sword
+    static constexpr float kWebDrain = 4.0f;        // health per second while webbed
+    static constexpr float kSlamForce = -13000.0f;  // N along the copy's up at the final fist
+    static constexpr float kThrowForce = -5000.0f;  // N along the copy's forward at death
+    static constexpr float kBossMaxHealth = 1000.0f;
+    static constexpr float kMaxHealth = 100.0f;
+
     float health = 100.0f;
+    bool isRagdoll = false;
     bool dead = false;
+    int coinsGiven = 15;
+    bool webbed = false;
     bool isBoss = false;
-    float takingHits = 0.0f;             // s of the open hit window
-    bool isRagdoll = false;              // set by the hero's web drag while it pulls this criminal
-    float beingAirFought = 0.0f;         // s left of the hero's air fight with this criminal
-    Ref<SceneObject> enemyRagdollClone;  // the ragdoll; its first child is the root bone
-    Ref<SceneObject> playerAirSpot;      // where the hero is held during an air fight
+    std::string bossName = "Rebel";
+    Ref<CharacterBody> controller;
+    Vector3 movDir{};
+    float gravity = 20.0f;
+    Vector3 movDir2{};
+    bool allowAIMovement = true;
+    bool fightingPlayer = false;
+    bool lookAtPlayer = true;
+    bool moveForward = false;
+    bool allowMove = true, allowMove2 = true, allowMove3 = true;
+    bool allowPlayerLookAt = true;
+    bool hitEnemy = false, hitEnemy2 = false;
+    int hitAnim = 0;
+    float beingHit = 0.0f;
+    float takingHits = 0.0f;  // s of the open hit window
+    bool allowTakingHits = true;
+    Ref<SceneObject> playerController;
+    Ref<SceneObject> healthBarObject;
+    Ref<SceneObject> enemyHealthPart;
+    Ref<Renderer> enemyHealthMesh;
+    std::shared_ptr<Material> healthFullMat, healthMediumMat, healthBadMat;
+    Ref<SceneObject> healthPos;
+    bool playKnockOutFX = false;
+    Ref<SceneObject> knockOutFX;
+    Ref<AudioSource> knockOutSound;
+    std::vector<std::shared_ptr<AudioClip>> knockOutClips;
+    Ref<SceneObject> enemyShadow;
+    Ref<SceneObject> enemyShadow_Initial;
+    Ref<SceneObject> enemyCollision;
+    Ref<SceneObject> ragdollTouched;
+    Ref<AudioSource> screamSound;
+    std::vector<std::shared_ptr<AudioClip>> screamClips;
+    Ref<SceneObject> fightSign;
+    bool touchingEnemyFight = false;
+    bool decideToRevert = false;
+    bool playingAttackAnim = false;
+    RoutineId startAttackPlayerTime = 0;
+    bool setAttackPlayerTime = false;
+    bool attacking = false;
+    int whichAttackAnim = 0;
+    bool playAttackAnim = false;
+    bool revertDuringHits = false;
+    float injuredTime = 0.0f;
+    float playerDistance = 0.0f;
+    bool hitsTaken = false;
+    Ref<PlayerDetection> playerDetectorScript;
+    float dragCoolOffTime = 0.0f;
+    float resetRunTowardsPlayerTime = 0.0f;
+    Ref<SceneObject> coinsAddedObject;
+    Ref<EnemyTouch> enemyTouchScript;
+    Ref<SceneObject> playerAirSpot;
+    float beingAirFought = 0.0f;
+    Ref<SceneObject> secondaryEnemyGroundDetector;
+    bool pushEnemyDown = false;
+    float beginGravityTime = 0.0f;
+    bool beginGravity = false;
+    float beginGroundTime = 0.3f;
+    float ragdollTime = 3.0f;
+    bool playWebbedAnim = false;
+    float webbedTime = 6.0f;
+    bool setFighting = false;
+    bool setBossBar = false, disableBossBar = false;
+    Ref<WorldText> coinsText;
+    bool setAttackWaitTime = false;
+    float attackWaitTime = 0.4f;
+    Ref<SceneObject> enemyModel;
+    Ref<SceneObject> enemyRagdollPrefab;
+    Ref<SceneObject> enemyRagdollClone;
+    Ref<SceneObject> webFX;
+    bool setEnemyNormal = false, setEnemyRagdoll = false, wasRagdoll = false, pushRagdoll = false;
+    int whichDirection = 0;
+    float idleDirTime = 0.0f;
+    float runTowardsPlayerTime = 0.0f;
+    bool setDirection = false;
+    bool setIdleDirTime = false;
+    float xMove = 0.0f, zMove = 0.0f;
+    bool setMoveDirection = false;
+    bool setMoveStop = false;
+
+    void onStart() override;
+    void onFrame() override;
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onTriggerLeave(Collider& other) override;
+    bool onAnimationEvent(std::string_view method) override;
+
+    /// The attack clips' event: 15 off the hero's health when he is in the hit sensor and not dodging.
+    void DamagePlayer();
+    /// The root bone of the live ragdoll copy (its first child), if any.
+    Transform* ragdollRoot() const;
+
+  private:
+    void runRagdoll(float dt);
+    void runController(float dt);
+    void runHealth();
+    void runDead();
+    void runRandomizedMovement(float dt);
+    void runSkyAnimation(float dt);
+    void runAfterFinalFist();
+    void runBeingWebbed(float dt);
+
+    Routine attackPlayerTime();
+    void stopAttackCycle();
+    void revertToChase();
+    /// What the ragdoll and the web both reset when they take the enemy out of the fight.
+    void resetFight();
+    void facePlayer(float dt);
+    void drawManoeuvre();
+    void applyManoeuvre();
+    void takeHit(const PlayerAttack& hitbox, float bossWindow);
+    void enterRagdoll();
+    void getUp();
+
+    Animator* animator() const;
+    SceneObject* heroGroundSensor() const;
+    bool heroGrounded() const;
+    bool enemyGrounded() const;
+    bool touchingCriminal() const;
+    RigidBody* rootBody() const;
+    void setAnimBool(const char* name, bool on);
+    void setMoveFlags(bool run, bool left, bool right, bool back);
+    void show(const Ref<SceneObject>& o, bool on);
 };
 
 }  // namespace ch

@@ -101,6 +101,13 @@ size_t Transform::siblingIndex() const {
     return static_cast<size_t>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
+void Transform::setAsFirstSibling() {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    const auto it = std::find(s.begin(), s.end(), this);
+    if (it != s.end()) std::rotate(s.begin(), it, it + 1);
+}
+
 void Transform::setLocalPosition(Vector3 p) {
     if (!finite(p)) return owner_.world().poseWriteRefused();
     localPosition_ = p;

@@ -39,6 +39,8 @@ class Transform {
     Transform& root();
     bool isChildOf(const Transform& ancestor) const;
     size_t siblingIndex() const;
+    /// Moves this transform to the front of its parent's children (a template's "first child").
+    void setAsFirstSibling();
 
     // Local pose.
     Vector3 localPosition() const { return localPosition_; }

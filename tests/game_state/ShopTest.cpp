@@ -60,7 +60,7 @@ struct ShopFixture : FixtureObjects {
 TEST(CharacterMenu, BuyTable) {
     struct Case {
         const char* name;
-        CharacterMenu::ItemType type;
+        CharacterMenu::ItemKind type;
         int item, price, coins;
         bool owned;       // before the press
         bool bought;      // coins taken and the flag stored
@@ -82,7 +82,7 @@ TEST(CharacterMenu, BuyTable) {
         SceneObject& powers = f.object("Powers");
         SceneObject& card = f.object("Card");
         auto& menu = f.add<CharacterMenu>(card, [&](CharacterMenu& m) {
-            m.itemType = c.type;
+            m.ItemType = c.type;
             m.whichItem = c.item;
             m.itemPrice = c.price;
             m.currencyCanvas = &currency;

@@ -32,7 +32,7 @@ struct DragStreet : WebStreet {
     explicit DragStreet(float height = 0.05f, bool buildingInReach = false)
         : WebStreet(setup(height, buildingInReach)) {
         drag = hero->getComponent<WebDragMechanic>();
-        sensor = drag->dragEnemyDetector->getComponent<DragEnemyDetection>();
+        sensor = drag->dragEnemyDetector.get();
         fight = hero->getComponent<FightMechanics>();
         t.build([&](World&) {
             probe = &hero->addComponent<FrameBoostProbe>();
