@@ -20,6 +20,7 @@ constexpr float kSwingRoom = 25.0f;    // m of street ahead a swing wants
 constexpr float kLetGoBefore = 10.0f;  // m before the crossing the rope is let go
 constexpr float kHangTime = 1.1f;      // s on the rope: through the bottom and rising
 constexpr float kFlyTime = 0.3f;       // s between two swings
+constexpr float kSwingWait = 1.0f;     // s of walking before a swing put off at a crossing
 constexpr int kSwings = 2;
 // The camera demo at the start, standing at the first crossing (s).
 constexpr float kLockOnFrom = 0.3f;
@@ -83,7 +84,12 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         chooseAction();
         Vector3 ahead = city_.crossing(targetI_, targetJ_) - h->transform().position();
         ahead.y = 0.0f;
-        if (action_ == Action::Swing && (overRamp_ || ahead.magnitude() < kSwingRoom)) action_ = Action::Walk;
+        if (action_ == Action::Swing && (overRamp_ || ahead.magnitude() < kSwingRoom)) {
+            // Close to a crossing: walk on into the next street and swing there.
+            action_ = Action::Walk;
+            actionTime_ = kSwingWait;
+            swingWanted_ = true;
+        }
     }
     if (action_ != Action::Pause) steer(frame, world, *h);
     act(frame, *h);
@@ -225,7 +231,8 @@ void Autoplay::pickNextCrossing() {
 
 void Autoplay::chooseAction() {
     int roll = random_.range(0, 11);
-    if (roll >= 10) {
+    if (roll >= 10 || swingWanted_) {
+        swingWanted_ = false;
         action_ = Action::Swing;
         actionTime_ = 8.0f;
         swingPhase_ = SwingPhase::TakeOff;

@@ -75,7 +75,8 @@ class Autoplay final : public InputSource {
     SwingPhase swingPhase_ = SwingPhase::TakeOff;
     float swingTime_ = 0.0f;  // s into the swing's phase
     int swingsLeft_ = 0;
-    float elapsed_ = 0.0f;  // s in the game since the hero was first found
+    bool swingWanted_ = false;  // a swing was chosen where the street had no room: the next choice
+    float elapsed_ = 0.0f;      // s in the game since the hero was first found
     int firstPersonTaps_ = 0;
     Ref<SceneObject> criminal_;
     float criminalLookUp_ = 0.0f;  // s until the next look for a criminal

@@ -2,7 +2,6 @@
 #include "hero/DragEnemyDetection.h"
 #include "hero/WebDragMechanic.h"
 #include "platform/core/SceneObject.h"
-#include "platform/present/AudioSource.h"
 
 namespace ch::hero_rig {
 
@@ -12,9 +11,6 @@ void buildWebDrag(World& w, SceneObject& hero, const Sensors& sensors, WebDragMe
     if (sensors.drag) drag.dragEnemyDetector = sensors.drag->getComponent<DragEnemyDetection>();
     drag.dragSpot = &child(w, "DragSpot", hero, {0.0f, 1.2f, 1.6f});
     drag.dragSpotFloor = &child(w, "DragSpotFloor", hero, {0.0f, 0.3f, 1.6f});
-    SceneObject& sound = child(w, "WebDragSound", hero, {0.0f, 1.2f, 0.0f});
-    drag.webSound = &sound.addComponent<AudioSource>();
-    drag.webClips = {clip("WebShot1", 0.4f), clip("WebShot2", 0.35f)};
 }
 
 }  // namespace ch::hero_rig

@@ -46,7 +46,7 @@ SceneObject& buildCameraRig(World& w, SceneObject& hero, Vector3 heroPosition, Q
 /// Everything of the web swing on and around the hero: hands, rays, touch, rope rig, web line,
 /// the web's sounds and the wind.
 void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& rig);
-/// The web drag's spots in front of the hero, its sound and its sensors.
+/// The web drag's spots in front of the hero and its sensors (its sound comes with the powers).
 void buildWebDrag(World& w, SceneObject& hero, const Sensors& sensors, WebDragMechanic& drag);
 /// The side wall run's pivot and its rest, left and right points.
 void buildSideRunPivot(World& w, SceneObject& hero, SideWallRun& run);

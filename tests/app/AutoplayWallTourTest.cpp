@@ -6,6 +6,7 @@
 #include "app/Autoplay.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
+#include "contract/Tags.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "player_controller/PlayerController.h"
@@ -20,8 +21,8 @@ TEST(AutoplayWallTour, WallJumpsThroughTheAlleyAndClimbsABuilding) {
     world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout()));
     registerContent(world);
     ASSERT_TRUE(world.loadSceneNow(kGameScene));
-    // Without the criminal near the start, whom the autoplay would fight first.
-    if (SceneObject* criminal = world.find("Criminal_Dummy")) criminal->setActive(false);
+    // Without the criminals near the start, whom the autoplay would fight first.
+    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal)) criminal->setActive(false);
 
     int hangs = 0, wallJumps = 0, climbs = 0;
     bool wasOnWall = false, wasFlying = false, wasClimbing = false;

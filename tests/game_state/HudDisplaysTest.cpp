@@ -294,7 +294,7 @@ TEST(PowerButtons, WebShootAndFlight) {
     EXPECT_FALSE(on.activeSelf());
     EXPECT_TRUE(off.activeSelf());
     EXPECT_FALSE(fly.activeSelf());
-    powers.webShootEnabled = true;
+    f.gm->Super_Power_2_Owned = 1;  // the powers read their flags from the game state
     f.gm->Super_Power_5_Owned = 1;
     f.t.step();
     EXPECT_TRUE(on.activeSelf());
