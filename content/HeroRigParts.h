@@ -11,6 +11,7 @@ namespace ch {
 class AudioClip;
 class EnemyDetection;
 class SideWallRun;
+class WebDragMechanic;
 class SimpleGroundDetection;
 
 /// The pieces the hero rig is assembled from, one feature per file (HeroBody, HeroSensors,
@@ -33,6 +34,7 @@ struct Sensors {
     SceneObject* rightSide = nullptr;
     SceneObject* leftProp = nullptr;
     SceneObject* rightProp = nullptr;
+    SceneObject* drag = nullptr;
 };
 
 /// The root's capsule body, combat and (with `options.look`) its look and animator.
@@ -44,6 +46,8 @@ SceneObject& buildCameraRig(World& w, SceneObject& hero, Vector3 heroPosition, Q
 /// Everything of the web swing on and around the hero: hands, rays, touch, rope rig, web line,
 /// the web's sounds and the wind.
 void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& rig);
+/// The web drag's spots in front of the hero and its sensors (its sound comes with the powers).
+void buildWebDrag(World& w, SceneObject& hero, const Sensors& sensors, WebDragMechanic& drag);
 /// The side wall run's pivot and its rest, left and right points.
 void buildSideRunPivot(World& w, SceneObject& hero, SideWallRun& run);
 

@@ -67,6 +67,7 @@ Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes) {
     SceneObject& drag = child(w, "DragEnemyDetector", hero, {0.0f, 1.0f, 10.0f});
     box(drag, {6.0f, 4.0f, 20.0f});
     drag.addComponent<DragEnemyDetection>();
+    s.drag = &drag;
     return s;
 }
 

@@ -5,7 +5,6 @@
 #include "contract/Layers.h"
 #include "hero/BuildingDetection.h"
 #include "hero/DirectionTimer.h"
-#include "hero/DragEnemyDetection.h"
 #include "hero/PlayerFollow.h"
 #include "hero/PlayerFollowPosition.h"
 #include "hero/PropSwingMechanics.h"
@@ -257,10 +256,8 @@ void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& r
         m.Web_Move_Clips = {clip("Whoosh1", 0.6f), clip("Whoosh2", 0.5f), clip("Whoosh3", 0.7f)};
         m.Web_Touch = &touch;
     });
-    auto& drag = hero.addComponent<WebDragMechanic>();
-    drag.secondaryGroundDetector = sensors.ground;
-    if (Transform* d = hero.transform().findDeep("DragEnemyDetector"))
-        drag.dragEnemyDetector = d->object().getComponent<DragEnemyDetection>();
+    auto& drag = hero.addComponentWith<WebDragMechanic>(
+        [&](WebDragMechanic& d) { buildWebDrag(w, hero, sensors, d); });
     hero.addComponentWith<WebMeshPositioning>([&](WebMeshPositioning& p) {
         p.webDragScript = &drag;
         p.buildingDetectionScript = line.detection;

@@ -250,14 +250,20 @@ TEST(Dodge, TheWebDragPoseStartsNoDodgeButLetsARunningOneFinish) {
     PowerStreet s;
     s.land();
     s.steps(10);
-    s.defend->allowDefending = false;
+    // The web drag's pose clears the flag in its frame step once the animator is in it; the dodge
+    // reads it in the next physics step.
+    Animator* animator = s.hero->getComponent<Animator>();
+    animator->play(AnimStates::WebDragGround);
+    s.steps(2);
     s.hold(InputButtons::Defend);
     s.steps(5);
     EXPECT_FALSE(s.defend->defending);
-    s.defend->allowDefending = true;
-    s.steps(1);
+    animator->play(AnimStates::Movement);
+    for (int i = 0; i < 5 && !s.defend->defending; ++i)
+        s.steps(1);
     ASSERT_TRUE(s.defend->defending);
-    s.defend->allowDefending = false;
+    animator->play(AnimStates::WebDragGround);
+    s.steps(2);
     s.hold(InputButtons::Defend, false);
     s.steps(20);
     EXPECT_TRUE(s.defend->defending);
