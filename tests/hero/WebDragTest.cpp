@@ -122,13 +122,16 @@ TEST(WebDrag, TheGroundDragPullsTheRagdollToTheSpotAndPutsItDown) {
     const Vector3 spot = s.drag->dragSpot->transform().position();
     EXPECT_NEAR((c.bone->transform().position() - last).magnitude(), 13.0f * 0.02f, 1e-3f);
     EXPECT_LT(Vector3::Distance(c.bone->transform().position(), spot), Vector3::Distance(last, spot));
+    // The put-down may remove the ragdoll's bones; the criminal then stands where its root bone lay.
+    const Ref<SceneObject> bone(c.bone);
+    const Ref<SceneObject> body(c.body);
     for (int i = 0; i < 100 && s.drag->dragged; ++i)
         s.steps(1);
     EXPECT_FALSE(s.drag->dragged);
     EXPECT_FALSE(c.enemy->isRagdoll) << "put down, it stops being a ragdoll";
-    EXPECT_LT(
-        Vector3::Distance(c.bone->transform().position(), s.drag->dragSpotFloor->transform().position()),
-        0.2f);
+    ASSERT_TRUE(bone || body);
+    const Vector3 putDown = bone ? bone->transform().position() : body->transform().position();
+    EXPECT_LT(Vector3::Distance(putDown, s.drag->dragSpotFloor->transform().position()), 0.2f);
 }
 
 TEST(WebDrag, AnyChangeOfTargetGivesThePreviousItsRagdollBack) {
