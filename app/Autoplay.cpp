@@ -1,7 +1,10 @@
 #include "app/Autoplay.h"
 
+#include "app/GameTours.h"
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "contract/InputNames.h"
 #include "contract/ObjectNames.h"
@@ -34,6 +37,19 @@ constexpr float kFightCooldown = 20.0f;  // s between two fights
 constexpr int kPressEvery = 15;          // frames between attack presses: each carries the combo on
 }  // namespace
 
+Autoplay::Autoplay(uint64_t seed, CityLayout city) : Autoplay(seed, city, gameTours(seed, city)) {}
+
+Autoplay::Autoplay(uint64_t seed, CityLayout city, AutoplayTours tours)
+    : random_(seed ^ 0x5eedu), city_(city), tours_(std::move(tours)) {}
+
+bool Autoplay::playTours(InputFrame& frame, World& world, SceneObject& hero) {
+    for (; tourIndex_ < tours_.size(); ++tourIndex_) {
+        AutoplayTour* tour = tours_[tourIndex_].get();
+        if (tour && tour->fill(frame, world, hero)) return true;
+    }
+    return false;
+}
+
 SceneObject* Autoplay::hero(World& world) {
     if (!hero_) hero_ = world.find(ObjectNames::Hero);
     return hero_.get();
@@ -51,7 +67,7 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     }
     // A criminal close by comes first; the tour goes on once the fight is over.
     const bool fighting = action_ == Action::Fight || criminalNearby(world, *h);
-    if (!fighting && tour_.fill(frame, world, *h)) return;
+    if (!fighting && playTours(frame, world, *h)) return;
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.
         Vector3 p = h->transform().position();

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "app/AutoplayTour.h"
 #include "app/MenuAutoplay.h"
-#include "app/WallTour.h"
 #include "content/City.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -12,10 +12,10 @@
 
 namespace ch {
 
-/// Plays the game headless like a person on the touch controls would: first wall-jumps through the
-/// alley of the climbing grounds and climbs a building (`WallTour`), then walks the streets from crossing
-/// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
-/// makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
+/// Plays the game headless like a person on the touch controls would: first plays its tours (the alley
+/// of the climbing grounds and the building climb of `WallTour`, then the others), then walks the streets
+/// from crossing to crossing with the stick (relative to the camera, as the player sees it), pauses, now and
+/// then makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
 /// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero),
 /// and now and then walks up to a live criminal near its way to punch, kick and swing the sword at it.
 /// Seeded: the same seed gives the same run. On the way in it taps through the menus (`MenuAutoplay`).
@@ -23,7 +23,10 @@ namespace ch {
 /// for a moment, then stands two seconds in first person.
 class Autoplay final : public InputSource {
   public:
-    Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city), tour_(seed, city) {}
+    /// Plays every tour of the game scene (`gameTours`) before the streets.
+    Autoplay(uint64_t seed, CityLayout city);
+    /// Plays `tours` (none: straight to the streets) before the streets.
+    Autoplay(uint64_t seed, CityLayout city, AutoplayTours tours);
     void fill(InputFrame& frame, World& world) override;
 
   private:
@@ -49,11 +52,14 @@ class Autoplay final : public InputSource {
     void planSegment();
     /// Shows the camera's modes at the start, standing: a lock-on, then a spell in first person.
     void cameraDemo(InputFrame& frame);
+    /// Plays the current tour, moving on to the next as each ends; false once all are over.
+    bool playTours(InputFrame& frame, World& world, SceneObject& hero);
 
     MenuAutoplay menus_;
     Random random_;
     CityLayout city_;
-    WallTour tour_;  // played first
+    AutoplayTours tours_;   // played first, in order
+    size_t tourIndex_ = 0;  // the tour now playing; tours_.size() once all are over
     Ref<SceneObject> hero_;
     int targetI_ = -1, targetJ_ = -1;
     int fromI_ = -1, fromJ_ = -1;

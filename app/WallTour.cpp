@@ -13,18 +13,6 @@ constexpr float kGiveUp = 4.0f;      // s a step may take before the tour is aba
 constexpr float kHangBefore = 0.3f;  // s on a wall before jumping off it
 }  // namespace
 
-void setStickToward(InputFrame& frame, Vector3 direction, float frameYaw) {
-    direction.y = 0.0f;
-    const Vector3 local = Quaternion::Euler(0.0f, -frameYaw, 0.0f) * direction.normalized();
-    frame.setAxis(InputAxes::Horizontal, local.x);
-    frame.setAxis(InputAxes::Vertical, local.z);
-}
-
-float cameraYaw(World& world) {
-    SceneObject* cam = world.find(ObjectNames::HeroCamera);
-    return cam ? cam->transform().eulerAngles().y : 0.0f;
-}
-
 void WallTour::next(Step step) {
     step_ = step;
     time_ = 0.0f;

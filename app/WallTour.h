@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AutoplayTour.h"
 #include "content/City.h"
 #include "content/ClimbingGrounds.h"
 #include "platform/core/Random.h"
@@ -10,15 +11,9 @@ namespace ch {
 class SceneObject;
 class World;
 
-/// Sets the stick to walk along the world direction `direction` as the player sees it: relative to
-/// the yaw `frameYaw` (degrees) of the view.
-void setStickToward(InputFrame& frame, Vector3 direction, float frameYaw);
-/// The hero camera's yaw, or 0 without one.
-float cameraYaw(World& world);
-
 /// The autoplay's first minute: into the alley of the climbing grounds, wall jumps from one wall to
 /// the other, then up the face of a building, and off it again with a jump.
-class WallTour {
+class WallTour final : public AutoplayTour {
   public:
     /// The seed picks where in the alley the hero jumps and how long it climbs.
     WallTour(uint64_t seed, const CityLayout& city) : city_(city), grounds_(climbingGrounds(city)) {
@@ -27,7 +22,7 @@ class WallTour {
         entryOffset_ = random.range(-0.4f, 0.4f);
     }
     /// Plays the tour's part of the frame; false once the tour is over (or gave up).
-    bool fill(InputFrame& frame, World& world, SceneObject& hero);
+    bool fill(InputFrame& frame, World& world, SceneObject& hero) override;
 
   private:
     enum class Step { WalkIn, JumpIn, Hang, Fly, Land, WalkOut, WalkToFace, Grab, Climb, LetGo, Done };

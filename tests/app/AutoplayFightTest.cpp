@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/GameTours.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "contract/CombatNames.h"
@@ -21,7 +22,7 @@ using namespace ch;
 TEST(AutoplayFight, FightsTheCriminalNearTheStart) {
     World world(1);
     world.setStore(std::make_unique<MemoryStore>());
-    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout()));
+    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), wallTourOnly(1, gameCityLayout())));
     registerContent(world);
     ASSERT_TRUE(world.loadSceneNow(kGameScene));
 

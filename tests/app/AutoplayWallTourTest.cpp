@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/Autoplay.h"
+#include "app/GameTours.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "contract/Tags.h"
@@ -18,11 +19,12 @@ using namespace ch;
 TEST(AutoplayWallTour, WallJumpsThroughTheAlleyAndClimbsABuilding) {
     World world(1);
     world.setStore(std::make_unique<MemoryStore>());
-    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout()));
+    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), wallTourOnly(1, gameCityLayout())));
     registerContent(world);
     ASSERT_TRUE(world.loadSceneNow(kGameScene));
     // Without the criminals near the start, whom the autoplay would fight first.
-    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal)) criminal->setActive(false);
+    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
+        criminal->setActive(false);
 
     int hangs = 0, wallJumps = 0, climbs = 0;
     bool wasOnWall = false, wasFlying = false, wasClimbing = false;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/input/TouchInput.h"
+#include "platform/math/Vector3.h"
+
+namespace ch {
+
+class SceneObject;
+class World;
+
+/// One scripted stretch of the autoplay over some grounds of the game scene (the alley, the ride
+/// grounds...). Tours play one after another before the autoplay roams the streets; each starts from
+/// wherever the last one left the hero, so it walks there itself.
+class AutoplayTour {
+  public:
+    virtual ~AutoplayTour() = default;
+    /// Plays the tour's part of the frame; false once the tour is over (or gave up), and for good.
+    virtual bool fill(InputFrame& frame, World& world, SceneObject& hero) = 0;
+};
+
+/// Sets the stick to walk along the world direction `direction` as the player sees it: relative to
+/// the yaw `frameYaw` (degrees) of the view.
+void setStickToward(InputFrame& frame, Vector3 direction, float frameYaw);
+/// The hero camera's yaw, or 0 without one.
+float cameraYaw(World& world);
+
+using AutoplayTours = std::vector<std::unique_ptr<AutoplayTour>>;
+
+}  // namespace ch

@@ -1,0 +1,19 @@
+#include "app/GameTours.h"
+
+#include "app/WallTour.h"
+
+namespace ch {
+
+AutoplayTours wallTourOnly(uint64_t seed, const CityLayout& city) {
+    AutoplayTours tours;
+    tours.push_back(std::make_unique<WallTour>(seed, city));
+    return tours;
+}
+
+AutoplayTours gameTours(uint64_t seed, const CityLayout& city) {
+    AutoplayTours tours = wallTourOnly(seed, city);
+    // Each tour after the alley adds itself here, one line each.
+    return tours;
+}
+
+}  // namespace ch
