@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "EnemyStreet.h"
+#include "game_state/BossHealthBarDisplay.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/present/Renderer.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/UIText.h"
 
 using namespace ch;
 using namespace ch::test;
@@ -254,4 +257,41 @@ TEST(EnemyRagdoll, GetUpAtTheRootBoneAndDeathPaysOnce) {
     EXPECT_EQ(game->VelkorCoins, coins + 15);
     s.t.step(30);
     EXPECT_FALSE(body);
+}
+
+// The floating bar's fill is health over the full health (100, a boss 1000) and its colour changes at 70
+// and 30 for both; a boss also shows its name and health on the canvas's boss bar, which its death
+// switches off.
+TEST(EnemyHealthBar, FillColourAndTheBossBar) {
+    struct Case {
+        bool boss;
+        float health, fill;
+        const char* colour;
+    };
+    EnemyStreet s(EnemyStreet::Setup{false, 0.05f, true});
+    EnemyAI& criminal = s.spawn({-3.0f, 0.05f, 20.0f});
+    EnemyAI& boss = s.spawn({3.0f, 0.05f, 20.0f}, true);
+    s.t.step(1);
+    BossHealthBarDisplay& bar = *s.t->find("Canvas_InGame")->getComponent<BossHealthBarDisplay>();
+    EXPECT_TRUE(bar.bossHealthBarEnabled);
+    EXPECT_EQ(bar.bossNameLabel->text, "Rebel");
+    for (const Case c :
+         {Case{false, 100.0f, 1.0f, "Health_Full"}, Case{false, 70.0f, 0.7f, "Health_Full"},
+          Case{false, 69.5f, 0.695f, "Health_Medium"}, Case{false, 30.0f, 0.3f, "Health_Medium"},
+          Case{false, 29.5f, 0.295f, "Health_Bad"}, Case{false, 250.0f, 1.0f, "Health_Full"},
+          Case{true, 1000.0f, 1.0f, "Health_Full"}, Case{true, 69.0f, 0.069f, "Health_Medium"},
+          Case{true, 29.0f, 0.029f, "Health_Bad"}}) {
+        SCOPED_TRACE(testing::Message() << c.boss << " " << c.health);
+        EnemyAI& e = c.boss ? boss : criminal;
+        e.health = c.health;
+        s.t.step(1);
+        EXPECT_NEAR(e.enemyHealthPart->transform().localScale().x, c.fill, 1e-4f);
+        EXPECT_EQ(e.enemyHealthMesh->sharedMaterial()->name, c.colour);
+        if (c.boss) {
+            EXPECT_FLOAT_EQ(bar.health, c.health);
+        }
+    }
+    boss.health = 0.0f;
+    s.t.step(2);
+    EXPECT_FALSE(bar.bossHealthBarEnabled);
 }

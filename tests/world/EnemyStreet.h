@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/GameHud.h"
 #include "content/HeroRig.h"
 #include "content/Layers.h"
 #include "content/TemplateLibrary.h"
@@ -27,6 +28,8 @@ struct EnemyStreet {
         bool fightRange = false;
         /// Height of the hero's feet; above the street he is held there, frozen.
         float heroHeight = 0.05f;
+        /// The game scene's displays (the boss bar among them).
+        bool hud = false;
     };
 
     TestWorld t;
@@ -41,6 +44,7 @@ struct EnemyStreet {
             w.createObject("GameState").addComponent<GameManager>();
             hero = buildHeroRig(w, {0.0f, setup.heroHeight, 0.0f}).root;
             if (setup.fightRange) addEnemyFightRange(w, *hero);
+            if (setup.hud) buildGameHud(w, *hero);
         });
         // Frozen after his first frame, which switches his controller on once.
         t.step(1);
