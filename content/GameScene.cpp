@@ -2,6 +2,7 @@
 
 #include "content/CameraContent.h"
 #include "content/City.h"
+#include "content/ClimbingCourse.h"
 #include "content/ClimbingGrounds.h"
 #include "content/GameHud.h"
 #include "content/HeroRig.h"
@@ -38,6 +39,7 @@ void buildGameScene(World& world) {
 
     buildCity(world, city);
     buildClimbingGrounds(world, city);
+    buildClimbingCourse(world, city);
     buildRideGrounds(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
