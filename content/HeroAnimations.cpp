@@ -4,6 +4,7 @@
 
 #include "content/FightClips.h"
 #include "content/HeroPoses.h"
+#include "content/hero/LandingRig.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
 
@@ -73,6 +74,7 @@ std::shared_ptr<AnimatorController> build() {
     attack.duration = 0.1f;
     addWebStates(*c);
     addFightStates(*c);
+    addSquashStates(*c);
     addHeroPoses(*c);
     return c;
 }

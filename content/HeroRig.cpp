@@ -3,6 +3,7 @@
 #include "content/HeroRigParts.h"
 #include "content/TemplateLibrary.h"
 #include "content/hero/CombatRig.h"
+#include "content/hero/LandingRig.h"
 #include "contract/Layers.h"
 #include "contract/ObjectNames.h"
 #include "contract/Tags.h"
@@ -55,6 +56,7 @@ HeroRig buildHeroRig(World& world, const HeroRigOptions& options) {
     });
     if (options.web) buildWebRig(world, hero, sensors, rig);
     if (options.combat) buildCombatRig(world, hero, rig.camera);
+    if (options.web) buildLandingRig(world, hero);
     return rig;
 }
 
