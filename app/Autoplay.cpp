@@ -22,6 +22,11 @@ constexpr float kLetGoBefore = 10.0f;  // m before the crossing the rope is let 
 constexpr float kHangTime = 1.1f;      // s on the rope: through the bottom and rising
 constexpr float kFlyTime = 0.3f;       // s between two swings
 constexpr int kSwings = 2;
+// The camera demo at the start, standing at the first crossing (s).
+constexpr float kLockOnFrom = 0.3f;
+constexpr float kLockOnUntil = 1.5f;
+constexpr float kFirstPersonTaps[] = {2.0f, 4.0f};  // first person on, then off
+constexpr float kDemoEnd = 4.5f;
 constexpr float kSeeCriminal = 15.0f;    // m within which the autoplay goes for a criminal
 constexpr float kStrikeReach = 1.3f;     // m from a criminal the hero stops and strikes
 constexpr float kFightTime = 5.0f;       // s of one fight
@@ -39,6 +44,11 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     dt_ = world.unscaledDeltaTime();
     SceneObject* h = hero(world);
     if (!h) return;
+    elapsed_ += dt_;
+    if (elapsed_ < kDemoEnd) {
+        cameraDemo(frame);
+        return;
+    }
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.
         Vector3 p = h->transform().position();
@@ -77,6 +87,14 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     }
     if (action_ != Action::Pause) steer(frame, world, *h);
     act(frame, *h);
+}
+
+void Autoplay::cameraDemo(InputFrame& frame) {
+    if (elapsed_ >= kLockOnFrom && elapsed_ < kLockOnUntil) frame.hold(InputButtons::Fire2);
+    if (firstPersonTaps_ < 2 && elapsed_ >= kFirstPersonTaps[firstPersonTaps_]) {
+        frame.tap(InputButtons::Fire3);
+        ++firstPersonTaps_;
+    }
 }
 
 void Autoplay::planSegment() {

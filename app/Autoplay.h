@@ -17,6 +17,8 @@ namespace ch {
 /// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero),
 /// and now and then walks up to a live criminal near its way to punch, kick and swing the sword at it.
 /// Seeded: the same seed gives the same run. On the way in it taps through the menus (`MenuAutoplay`).
+/// In the game it starts by standing at its first crossing: locks the camera onto the criminal there
+/// for a moment, then stands two seconds in first person.
 class Autoplay final : public InputSource {
   public:
     Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city) {}
@@ -43,6 +45,8 @@ class Autoplay final : public InputSource {
     bool hanging() const { return action_ == Action::Swing && swingPhase_ == SwingPhase::Hang; }
     /// Waypoints of the way to the target crossing: over a street's ramp when one lies ahead.
     void planSegment();
+    /// Shows the camera's modes at the start, standing: a lock-on, then a spell in first person.
+    void cameraDemo(InputFrame& frame);
 
     MenuAutoplay menus_;
     Random random_;
@@ -68,6 +72,8 @@ class Autoplay final : public InputSource {
     SwingPhase swingPhase_ = SwingPhase::TakeOff;
     float swingTime_ = 0.0f;  // s into the swing's phase
     int swingsLeft_ = 0;
+    float elapsed_ = 0.0f;  // s in the game since the hero was first found
+    int firstPersonTaps_ = 0;
     Ref<SceneObject> criminal_;
     float criminalLookUp_ = 0.0f;  // s until the next look for a criminal
     float fightCooldown_ = 3.0f;   // s before the next fight may start

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/FlowUI.h"
+#include "content/HudDisplays.h"
 #include "contract/SceneFlowNames.h"
 #include "game_state/MissionFailedMenu.h"
 #include "game_state/PauseGame.h"
@@ -132,6 +133,8 @@ void buildGameHud(World& w, SceneObject& hero) {
     pause.sleepCamera->setActive(false);
     pause.wakeUpCamera = &w.createObject(WakeUpCamera);
     pause.wakeUpCamera->setActive(false);
+
+    buildHudDisplays(w, hero, inGame, *pause.controlsUI, *pause.timerCanvas);
 
     SceneObject& died = endScreen(w, DiedCanvas, "You Died", loading);
     SceneObject& failed = endScreen(w, MissionFailedCanvas, "Mission Failed", loading);

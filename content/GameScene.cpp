@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/CameraContent.h"
 #include "content/City.h"
 #include "content/GameHud.h"
 #include "content/HeroRig.h"
@@ -38,6 +39,9 @@ void buildGameScene(World& world) {
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
     HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});
     buildGameHud(world, *hero.root);
+    fitGameCamera(world, hero);
+    // A criminal at the side of the street ahead, within the camera's lock-on reach of the start.
+    buildLockOnDummy(world, start + Vector3{-4.0f, 0.0f, 3.5f});
     // A criminal to fight, up the street from the start.
     buildDummyCriminal(world, start + Vector3{-3.0f, 0.0f, 10.0f}, Quaternion::Euler(0.0f, 180.0f, 0.0f));
 }

@@ -1,5 +1,6 @@
 #include "content/TemplateLibrary.h"
 
+#include "content/CameraContent.h"
 #include "content/EffectTemplates.h"
 #include "content/WebProjectileTemplate.h"
 #include "contract/TemplateNames.h"
@@ -18,6 +19,7 @@ constexpr Entry kTemplates[] = {
     {TemplateNames::LandingEffect, buildLandingEffect},
     {TemplateNames::DoubleJumpEffect, buildDoubleJumpEffect},
     {TemplateNames::WebProjectile, buildWebProjectile},
+    {TemplateNames::LockOnPointer, buildLockOnPointer},
 };
 
 }  // namespace

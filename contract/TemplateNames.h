@@ -9,6 +9,8 @@ inline constexpr const char* LandingEffect = "JumpLandingEffect";
 inline constexpr const char* DoubleJumpEffect = "DoubleJumpEffect";
 /// The web projectile that the web-shoot power fires.
 inline constexpr const char* WebProjectile = "WebProjectile";
+/// The hero camera's lock-on pointer; every pointer shown over a target carries this name.
+inline constexpr const char* LockOnPointer = "LockOnPointer";
 }  // namespace TemplateNames
 
 }  // namespace ch

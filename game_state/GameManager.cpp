@@ -106,6 +106,7 @@ void GameManager::load() {
     Respect = s.getFloat("Respect", 0.0f);
     Current_Skin = s.getInt("Current_Skin", 1);
     Current_Playable = s.getInt("Current_Playable", 1);
+    Playable_16_Owned = s.getInt("Playable_16_Owned", 0);
 
     for (const FlagTable* table :
          {&kAchievementFlags, &kSkinFlags, &kPowerFlags, &kPlayableFlags, &kPowerDisabledFlags})

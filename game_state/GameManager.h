@@ -48,6 +48,8 @@ class GameManager : public Component {
         Playable_5_Owned = 0, Playable_6_Owned = 0, Playable_7_Owned = 0, Playable_8_Owned = 0,
         Playable_9_Owned = 0, Playable_10_Owned = 0, Playable_11_Owned = 0, Playable_12_Owned = 0,
         Playable_13_Owned = 0, Playable_14_Owned = 0, Playable_15_Owned = 0;
+    /// Outside the numbered family: the last character came without a flag and got one.
+    int Playable_16_Owned = 0;
 
     int gameStarted = 0;
     int graphicsQuality = 0;  // 0 high, 1 medium, 2 low

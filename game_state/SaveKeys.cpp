@@ -57,6 +57,8 @@ struct Table {
             SkinsOwned,
             PowersOwned,
             PlayablesOwned,
+            // The last character's flag, so that it is bought once like the others.
+            I("Playable_16_Owned", 0, kShop),
             PowersDisabled,
             I("firstAdComplete", 0, "MainMenuControls"),
             I("secondAdComplete", 0, "GameManager"),

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "hero/CameraControllerParts.h"
+
 #include "game_state/GameManager.h"
 #include "hero/GroundDetection.h"
 #include "hero/PadDetector.h"
@@ -21,34 +23,9 @@
 
 namespace ch {
 
-struct CameraController::Hero {
-    Transform* t = nullptr;
-    PlayerController* pc = nullptr;
-    WebMechanics* web = nullptr;
-    bool grounded = false;
-    Vector3 position, forward, up, right;
-    Quaternion rotation;
-    bool inWater() const { return pc && pc->inWater; }
-    /// In water or less than 8 since leaving it (the controller's own timer).
-    bool nearWater() const { return pc && (pc->inWater || pc->outOfWaterTimer < 8.0f); }
-};
-
-namespace {
-
-Vector3 lookPoint(const Vector3& at, float playerHeight, float extra) {
-    return at + Vector3{0.0f, playerHeight + extra, 0.0f};
-}
-
-void turnTo(Transform& t, Vector3 target) {
-    const Vector3 d = target - t.position();
-    if (d.sqrMagnitude() > 1e-10f) t.setRotation(Quaternion::LookRotation(d));
-}
-
-float unwrapPitch(float pitch) {
-    return pitch >= 180.0f ? 360.0f - pitch : pitch;
-}
-
-}  // namespace
+using camera_parts::lookPoint;
+using camera_parts::turnTo;
+using camera_parts::unwrapPitch;
 
 CameraController::Hero CameraController::hero() const {
     Hero h;
@@ -63,6 +40,7 @@ CameraController::Hero CameraController::hero() const {
     h.forward = h.t->forward();
     h.up = h.t->up();
     h.right = h.t->right();
+    h.euler = h.t->eulerAngles();
     return h;
 }
 
@@ -112,10 +90,11 @@ void CameraController::onStart() {
     SetMouseOrbitValues();
     if (mouseOrbit.switchToMouseOrbitIfInputButtonPressed && mouseOrbit.startOffMouseOrbitingForSwitching)
         mouseOrbitButtonPressed = mouseOrbitStart = true;
+    FirstPersonStartValues(h);
 }
 
 void CameraController::onFrame() {
-    // The first-person crouch keys come with the first-person view.
+    FirstPersonCrouchKeys();
 }
 
 void CameraController::onPhysicsStep() {
@@ -125,22 +104,25 @@ void CameraController::onPhysicsStep() {
     CamHeightDist(h, *cam);
     LockOnValues(h);
     Following1(h);
-    LockingOn1();
+    LockingOn1(h);
     ArrowPointer();
     mouseOrbitButtonPressed = mouseOrbit.switchToMouseOrbitIfInputButtonPressed && mouseOrbitStart;
     firstPersonButtonPressed = firstPerson.switchToFirstPersonIfInputButtonPressed && firstPersonStart;
-    FirstPersonState();
+    FirstPersonState(h);
     FollowingPlayerAndLockingOn(h);
     MouseOrbitMode(h);
     SwimAngles(h);
 }
 
 void CameraController::onLateFrame() {
+    const Hero h = hero();
+    if (h.t) FirstPersonLateStep(h);
     mouseOrbit.cameraHeight = MainCameraHeight;
     if (!mouseOrbit.switchToMouseOrbitIfInputButtonPressed)
         mouseOrbitStart = false;
     else if (world().input().getButtonDown(mouseOrbit.mouseOrbitInputButton))
         mouseOrbitStart = !mouseOrbitStart;
+    FirstPersonToggle();
 }
 
 void CameraController::GettingMouseOrbitDistances(const Hero& h) {
@@ -163,6 +145,7 @@ void CameraController::GettingMouseOrbitDistances(const Hero& h) {
 }
 
 void CameraController::CamHeightDist(const Hero& h, Camera& cam) {
+    FirstPersonHeight(h);
     GettingMouseOrbitDistances(h);
     viewFrustum = CalculateViewFrustum(cam, nearClipDimensions);
 
@@ -205,7 +188,9 @@ void CameraController::CamHeightDist(const Hero& h, Camera& cam) {
 }
 
 void CameraController::LockOnValues(const Hero& h) {
-    // The lock-on's candidate list, target choice and engagement come with the lock-on.
+    LockOnVal1();
+    LockOnVal2(h);
+    LockOnVal3();
     LockOnVal4(h);
 }
 
@@ -243,13 +228,18 @@ void CameraController::FollowLookDirection(const Hero& h) {
     if (!((v.magnitude() > 0.2f && std::fabs(horizontal) >= 0.01f) ||
           (h.inWater() && in.getButton(InputButtons::Jump))))
         return;
+    BlendLookDirection(h, h.forward, h.inWater());
+}
+
+void CameraController::BlendLookDirection(const Hero& h, Vector3 along, bool waterForm) {
+    const TouchInput& in = world().input();
     const Transform& cam = transform();
-    const float sH = horizontal < 0.0f ? 1.0f : -1.0f;
-    const float sV = vertical < 0.0f ? -1.0f : 1.0f;
-    const float t = Mathf::Clamp01(std::fabs(Vector3::Dot(cam.forward(), h.forward)));
+    const float sH = in.getAxis(InputAxes::Horizontal) < 0.0f ? 1.0f : -1.0f;
+    const float sV = in.getAxis(InputAxes::Vertical) < 0.0f ? -1.0f : 1.0f;
+    const float t = Mathf::Clamp01(std::fabs(Vector3::Dot(cam.forward(), along)));
     Vector3 side = h.right * sH;
-    if (h.inWater()) side = {0.0f, side.y, 0.0f};
-    vector2 = side + (h.forward * sV - side) * t;
+    if (waterForm) side = {0.0f, side.y, 0.0f};
+    vector2 = side + (along * sV - side) * t;
     lookDir = (playerOffset - cam.position()).normalized();
     lookDir.y = 0.0f;
     lookDir =
@@ -260,7 +250,6 @@ void CameraController::Following1(const Hero& h) {
     Transform& cam = transform();
     const float dt = world().deltaTime();
     const float ch = follow.cameraHeight;
-    const bool lockOnHolds = lockedOn && lockingOn.allowLockingOn;
     if (following && !playerClimbing) {
         lookAt = h.position;
         cam.setLocalRotation(Quaternion::Slerp(cam.localRotation(), Quaternion::identity(), dt));
@@ -293,7 +282,7 @@ void CameraController::Following1(const Hero& h) {
                 playerPos = pivot + up * ch - axis * cameraDistance;
             }
         }
-    } else if (playerClimbing && follow.stayBehindPlayerWhileClimbingLedgeOrWall && !lockOnHolds &&
+    } else if (playerClimbing && follow.stayBehindPlayerWhileClimbingLedgeOrWall && !lockOnHolds() &&
                !sideScrollLocked()) {
         cam.setLocalRotation(Quaternion::Slerp(cam.localRotation(), Quaternion::identity(), dt));
         lookDir = Vector3::Slerp(lookDir, playerForward, 6.0f * dt);
@@ -424,7 +413,7 @@ void CameraController::MouseOrbitMode(const Hero& h) {
     rotation = Quaternion::Euler(yDeg, xDeg, 0.0f);
 
     if (mouseOrbit.allowZoomingWithScrollWheel) {
-        desiredDistance -= world().input().getAxis("Mouse ScrollWheel") * dt *
+        desiredDistance -= world().input().getAxis(InputAxes::MouseScrollWheel) * dt *
                            static_cast<float>(mouseOrbit.zoomSpeed) * std::fabs(desiredDistance);
         desiredDistance = Mathf::Clamp(desiredDistance, mouseOrbitMinDistance, mouseOrbitMaxDistance);
     } else {

@@ -33,7 +33,14 @@ class PlayerController;
 /// - `CompensateForWalls` re-tests an edge at most `kMaxEdgePushes` times, with the probe camera standing
 ///   at the pushed goal, and always puts the camera back.
 /// - A missing `player` or `Camera` leaves the camera where it is; missing hero components read as
-///   absent (no water, no climbing, no swing, airborne).
+///   absent (no water, no climbing, no swing, airborne, no ledge grab; a hero without a movement
+///   controller has a swim pitch of 0).
+/// - Lock-on: `dist`, which sets the look height and the lift over the hero, is four times the chosen
+///   target's distance from the camera, at least `kMinLockOnDist`, taken when the target is chosen.
+/// - The pointer shows over a target only while the target is active (a switched-off target's collider
+///   and renderer count as off).
+/// - The camera's own first-person crouch stands up only when a line probe from the crouched
+///   first-person point up to the standing one is clear.
 class CameraController : public Component {
     CH_COMPONENT(CameraController)
   public:
@@ -41,6 +48,9 @@ class CameraController : public Component {
     static constexpr int kMaxEdgePushes = 8;  // pushes per frustum edge and frame at most
     static constexpr float kEdgePush = 0.2f;  // m per push off a wall an edge cuts
     static constexpr const char* kGameManagerName = ObjectNames::GameManager;
+    /// Lower bound of the lock-on's distance measure `dist` (metres x 4): a target nearer than 6.25 to
+    /// the camera frames as one at 6.25.
+    static constexpr float kMinLockOnDist = 25.0f;
 
     struct Follow {
         struct SideScrolling {
@@ -204,26 +214,57 @@ class CameraController : public Component {
     static std::array<Vector3, 8> CalculateViewFrustum(const Camera& cam, Vector3& dimensions);
     static float ClampAngle(float angle, float min, float max) { return Mathf::ClampAngle(angle, min, max); }
 
+    /// Runs only the pointer placement (no caller in the game).
+    void LockOnUI() { ArrowPointer(); }
+
   private:
     struct Hero;
     Hero hero() const;
     bool sideScrollLocked() const;
     bool exactlyOneSideLock() const;
+    bool lockOnHolds() const { return lockedOn && lockingOn.allowLockingOn; }
     void CamHeightDist(const Hero& h, Camera& cam);
     void GettingMouseOrbitDistances(const Hero& h);
     void LockOnValues(const Hero& h);
     void LockOnVal4(const Hero& h);
     void Following1(const Hero& h);
     void FollowLookDirection(const Hero& h);
-    void LockingOn1() {}
-    void ArrowPointer() {}
-    void FirstPersonState() {}
+    /// The stick's blend of the follow direction: `along` is the hero axis the stick pushes along and
+    /// the camera's facing is measured against; the water form keeps only the hero-right terms' height.
+    void BlendLookDirection(const Hero& h, Vector3 along, bool waterForm);
     void FollowingPlayerAndLockingOn(const Hero& h);
     void FollowLook(const Hero& h);
     void MouseOrbitMode(const Hero& h);
     void ApplyLookInput(const Hero& h);
     void SetMouseOrbitValues();
     void SwimAngles(const Hero& h);
+
+    // Lock-on (CameraControllerLockOn.cpp).
+    void LockOnVal1();
+    void LockOnVal2(const Hero& h);
+    void LockOnVal3();
+    void LockingOn1(const Hero& h);
+    void RecentrePlacement(const Hero& h);
+    void CheckIfLockingOnIsBlocked(const Hero& h);
+    void ArrowPointer();
+    void dropPointer();
+    bool lockOnButtonHeld() const;
+
+    // First person (CameraControllerFirstPerson.cpp).
+    void FirstPersonStartValues(const Hero& h);
+    void FirstPersonCrouchKeys();
+    bool crouchHeadRoomBlocked(const Hero& h);
+    void FirstPersonHeight(const Hero& h);
+    void FirstPersonState(const Hero& h);
+    void CheckingIfFirstPersonMode(const Hero& h);
+    void SettingFirstPersonPosition(const Hero& h);
+    void ObjectEnablingDisabling();
+    void FirstPersonModeMouseOrbiting(const Hero& h);
+    void FirstPersonLateStep(const Hero& h);
+    void FirstPersonToggle();
+    /// The first-person angles taken from the hero (its swim angles in water).
+    void heroFirstPersonAngles(const Hero& h);
+    void endFirstPersonForLockOn(const Hero& h);
 };
 
 }  // namespace ch

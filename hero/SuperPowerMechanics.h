@@ -9,6 +9,7 @@ namespace ch {
 class SuperPowerMechanics : public Component {
     CH_COMPONENT(SuperPowerMechanics)
   public:
+    bool webShootEnabled = false;  // power 2 owned and not switched off
     bool flightToggled = false;    // flight mode is on
     bool currentlyFlying = false;  // in flight mode with the stick pushed
 };

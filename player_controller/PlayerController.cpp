@@ -25,8 +25,8 @@ constexpr bool kLater = true;
 }  // namespace
 
 // The order is fixed: every step reads what the steps before it wrote in the same pass. The steps
-// marked `kLater` are those of the features still to come (attacks, wall jump, climbing, first
-// person, splashes); what runs is the rest.
+// marked `kLater` are those of the features still to come (attacks, wall jump, climbing,
+// splashes); what runs is the rest.
 const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ChangeColliderHeightForCrouch, true, false},
     {&PlayerController::RecomputeProbeMasks, false, false},
@@ -62,7 +62,7 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::MovePlayer, true, false},
     {&PlayerController::AvoidFallingWhileClimbing, true, false, kLater},
     {&PlayerController::CrouchAttack, true, false, kLater},
-    {&PlayerController::SwitchingToFirstPersonMode, false, false, kLater},
+    {&PlayerController::SwitchingToFirstPersonMode, false, false},
     {&PlayerController::Swim, false, false},
 };
 
@@ -125,8 +125,9 @@ void PlayerController::onPhysicsStep() {
     }
 }
 
-// First person's late step (`FirstPersonLateStep`) comes with first person mode.
-void PlayerController::onLateFrame() {}
+void PlayerController::onLateFrame() {
+    FirstPersonLateStep();
+}
 
 void PlayerController::onSwitchOff() {
     if (rigidBodyInUse()) stopRigidBody();

@@ -559,6 +559,9 @@ class PlayerController : public Component {
     void FirstPersonStart();
     void SwitchingToFirstPersonMode();
     void FirstPersonLateStep();
+    /// First person turns the body with the camera now: not right after a switch-on, nor while the
+    /// hero climbs, turns back on a climb or hangs on a wall.
+    bool cameraTurnsBody() const;
 
     // Component switching by class name, shared by the swimming and climbing lists.
     struct ScriptLists {

@@ -105,10 +105,7 @@ void PlayerController::TurnBody(float horizontal, float vertical) {
 }
 
 void PlayerController::FaceCameraInFirstPerson() {
-    const Movement::FirstPerson& fp = movement.firstPerson;
-    if (enabledLastUpdate && fp.onlyRotateWithCamera && inFirstPersonMode && !currentlyClimbingWall &&
-        !turnBack && !back2 && !currentlyOnWall)
-        transform().setRotation(Quaternion::Euler(0.0f, cameraYaw(), 0.0f));
+    if (cameraTurnsBody()) transform().setRotation(Quaternion::Euler(0.0f, cameraYaw(), 0.0f));
     enabledLastUpdate = true;
 }
 

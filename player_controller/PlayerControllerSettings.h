@@ -201,7 +201,7 @@ using ClimbingSlot = std::optional<Climbing>;
 
 struct Swimming {
     struct FirstPerson {
-        /// Read by no step; kept for the scene data.
+        /// Yaw and pitch limits of the first-person camera for a swimmer that may not move.
         struct RotationLimitsIfMovementIsNotAllowed {
             int yMinLimit = -68;
             int yMaxLimit = 68;

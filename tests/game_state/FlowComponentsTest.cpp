@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "FixtureObjects.h"
 #include "contract/InputNames.h"
 #include "contract/ObjectNames.h"
 #include "contract/SceneFlowNames.h"
@@ -31,8 +32,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// A small scene with the two menu sounds, the scenes the flow loads as empty stand-ins, and
 /// optionally the game state.
-struct FlowFixture {
-    TestWorld t;
+struct FlowFixture : FixtureObjects {
     explicit FlowFixture(bool withGameState) {
         for (const char* scene : {SceneNames::MainMenu, SceneNames::Game, SceneNames::Intro})
             t->registerScene(scene, [](World& w) { w.createObject("Scenery"); });
@@ -42,20 +42,6 @@ struct FlowFixture {
                     std::make_shared<AudioClip>(AudioClip{sound, 0.2f});
             if (withGameState) w.createObject(ObjectNames::GameState).addComponent<GameManager>();
         });
-    }
-    SceneObject& object(const char* name, bool active = true) {
-        SceneObject* o = nullptr;
-        t.build([&](World& w) {
-            o = &w.createObject(name);
-            o->setActive(active);
-        });
-        return *o;
-    }
-    template <class T, class Setup>
-    T& add(const char* name, Setup setup) {
-        T* c = nullptr;
-        t.build([&](World& w) { c = &w.createObject(name).addComponentWith<T>(setup); });
-        return *c;
     }
     int plays(const char* sound) { return t->find(sound)->getComponent<AudioSource>()->playCount(); }
     GameManager* state() {

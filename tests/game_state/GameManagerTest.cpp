@@ -224,7 +224,7 @@ TEST(SaveKeys, EveryKeyIsDefinedOnceWithItsType) {
         EXPECT_TRUE(names.insert(k.name).second) << k.name;
         EXPECT_FALSE(k.writtenBy.empty()) << k.name;
     }
-    EXPECT_EQ(names.size(), 92u);
+    EXPECT_EQ(names.size(), 93u);  // with "Playable_16_Owned"
     struct Case {
         const char* name;
         bool isFloat;

@@ -9,17 +9,12 @@
 #include "hero/PadDetector.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/present/Camera.h"
 #include "player_controller/PlayerController.h"
 
 namespace ch::test {
 namespace {
-
-void expectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 Vector3 heroPosition(const CameraGround& g) {
     return g.hero->transform().position();
@@ -320,15 +315,33 @@ TEST(FollowClimbing, TheCameraConvergesBehindAndAboveAClimbingHero) {
     EXPECT_GT(Vector3::Dot(g.cameraObject->transform().forward(), toChest), 0.9999f);
 }
 
-TEST(FollowLook, TheStickSwingsTheFollowDirection) {
+TEST(FollowLook, TheStickBlendsTheFollowDirectionBetweenTheHerosSideAndItsFacing) {
     CameraGround g;
     g.steps(100);
+    g.controller->setEnabled(false);  // the hero keeps facing +z
     g.t.input().setStick(1.0f, 0.0f);
-    g.steps(30);
-    g.t.input().setStick(0.0f, 0.0f);
-    g.steps(5);
-    // The direction moved off the hero's start facing and stays a unit-length horizontal vector goal.
-    EXPECT_LT(Vector3::Dot(g.camera->lookDir.normalized(), Vector3::forward()), 0.999f);
+    const Vector3 pivot = heroPosition(g) + Vector3{0.0f, 1.0f, 0.0f};
+    for (int i = 0; i < 5; ++i) {
+        const Transform& cam = g.cameraObject->transform();
+        // Stick right: the hero's left side, blended toward its facing by how squarely the camera faces it
+        // once it has turned a step's worth back toward level.
+        const Quaternion turned = Quaternion::Slerp(cam.localRotation(), Quaternion::identity(), 0.02f);
+        const float t =
+            Mathf::Clamp01(std::fabs(Vector3::Dot(turned * Vector3::forward(), Vector3::forward())));
+        const Vector3 side = -Vector3::right();
+        const Vector3 vector2 = side + (Vector3::forward() - side) * t;
+        Vector3 from = (pivot - cam.position()).normalized();
+        from.y = 0.0f;
+        Vector3 velocity = g.camera->velocityLookDir;
+        const Vector3 expected = Vector3::SmoothDamp(from, vector2, velocity, 0.5f, 0.02f);
+        g.steps(1);
+        expectNear(g.camera->vector2, vector2, 1e-5f);
+        expectNear(g.camera->lookDir, expected, 1e-5f);
+    }
+    g.steps(200);
+    // The look direction turns to the hero's left, so the camera swings out to its right.
+    EXPECT_LT(g.camera->lookDir.x, -0.02f);
+    EXPECT_GT(g.cameraPosition().x, 0.1f);
     EXPECT_TRUE(g.cameraPosition().isFinite());
 }
 

@@ -1,7 +1,13 @@
 #include "CameraFixture.h"
 
+#include <gtest/gtest.h>
+
+#include "content/CameraContent.h"
+#include "content/TemplateLibrary.h"
 #include "contract/InputNames.h"
 #include "contract/ObjectNames.h"
+#include "contract/Tags.h"
+#include "contract/TemplateNames.h"
 #include "game_state/GameManager.h"
 #include "hero/CameraController.h"
 #include "hero/PadDetector.h"
@@ -23,14 +29,33 @@ CameraGround::CameraGround(const Setup& setup) {
             camera->follow = {};
             camera->mouseOrbit = {};
         }
+        for (const Vector3& p : setup.criminals)
+            criminals.push_back(&buildLockOnDummy(w, p));
+        if (!criminals.empty()) {
+            camera->lockingOn.lockingOnToTags.tagsToLockOnTo = {Tags::Criminal};
+            camera->lockingOn.lockingOnToTags.arrowPointer = templateFor(w, TemplateNames::LockOnPointer);
+        }
     });
     cameraObject = rig.camera;
     pad = camera->touchPad.get();
 }
 
 void CameraGround::tapOrbitButton() {
+    tapFire3();
+}
+
+void CameraGround::tapFire3() {
     t.input().tap(InputButtons::Fire3);
     steps(1);
+}
+
+void CameraGround::holdLockOn(bool held, bool asAxis) {
+    t.input().hold(InputButtons::Fire2, held);
+    t.input().setAxis(InputButtons::Fire2, held && asAxis ? 1.0f : 0.0f);
+}
+
+void CameraGround::allowFirstPersonToggle() {
+    camera->firstPerson.switchToFirstPersonIfInputButtonPressed = true;
 }
 
 void CameraGround::holdClimbing() {
@@ -41,6 +66,12 @@ void CameraGround::holdClimbing() {
 
 Vector3 CameraGround::cameraPosition() const {
     return cameraObject->transform().position();
+}
+
+void expectNear(Vector3 actual, Vector3 expected, float tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 }  // namespace ch::test

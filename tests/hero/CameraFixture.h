@@ -22,6 +22,9 @@ struct CameraGround : GameHeroScene {
         Vector3 hero{0.0f, 0.05f, 0.0f};
         std::vector<Box> boxes;
         bool gameCamera = false;
+        /// Stand-in criminals (feet positions); with any, the camera locks onto criminals and shows
+        /// the game's pointer.
+        std::vector<Vector3> criminals;
     };
 
     explicit CameraGround(const Setup& setup);
@@ -32,12 +35,22 @@ struct CameraGround : GameHeroScene {
     PadDetector* pad = nullptr;
     GameManager* game = nullptr;
     std::vector<SceneObject*> boxes;
+    std::vector<SceneObject*> criminals;
 
     /// Taps the orbit button for one frame.
     void tapOrbitButton();
     /// Switches the movement controller off and has it report a finished climb, as the camera reads it.
     void holdClimbing();
     Vector3 cameraPosition() const;
+    /// Holds the lock-on button, as a button and (with `asAxis`) as an axis, or lets it go.
+    void holdLockOn(bool held = true, bool asAxis = true);
+    /// Turns on the first-person toggle of the camera (the controller copies it).
+    void allowFirstPersonToggle();
+    /// Taps "Fire3" for one frame.
+    void tapFire3();
 };
+
+/// Component-wise closeness of two vectors.
+void expectNear(Vector3 actual, Vector3 expected, float tolerance);
 
 }  // namespace ch::test
