@@ -5,6 +5,7 @@
 #include "content/FightClips.h"
 #include "content/HeroClimbing.h"
 #include "content/HeroPoses.h"
+#include "content/PowerClips.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
 
@@ -75,6 +76,7 @@ std::shared_ptr<AnimatorController> build() {
     addWebStates(*c);
     addWallStates(*c);
     addFightStates(*c);
+    addPowerStates(*c);
     addHeroPoses(*c);
     return c;
 }

@@ -4,6 +4,7 @@
 #include "content/HeroRigParts.h"
 #include "content/TemplateLibrary.h"
 #include "content/hero/CombatRig.h"
+#include "content/hero/PowersRig.h"
 #include "contract/Layers.h"
 #include "contract/ObjectNames.h"
 #include "contract/Tags.h"
@@ -54,6 +55,7 @@ HeroRig buildHeroRig(World& world, const HeroRigOptions& options) {
     });
     if (options.web) buildWebRig(world, hero, sensors, rig);
     if (options.combat) buildCombatRig(world, hero, rig.camera);
+    if (options.web) buildPowersRig(world, hero, sensors, rig.camera);
     return rig;
 }
 

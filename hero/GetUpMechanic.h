@@ -10,6 +10,7 @@ class GetUpMechanic : public Component {
     CH_COMPONENT(GetUpMechanic)
   public:
     bool squashed = false;  // the hero lies squashed
+    float fallTime = 0.0f;  // s airborne since the last reset
 };
 
 }  // namespace ch
