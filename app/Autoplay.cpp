@@ -49,6 +49,9 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         cameraDemo(frame);
         return;
     }
+    // A criminal close by comes first; the tour goes on once the fight is over.
+    const bool fighting = action_ == Action::Fight || criminalNearby(world, *h);
+    if (!fighting && tour_.fill(frame, world, *h)) return;
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.
         Vector3 p = h->transform().position();
@@ -157,14 +160,7 @@ void Autoplay::steer(InputFrame& frame, World& world, SceneObject& hero) {
 void Autoplay::pushStick(InputFrame& frame, World& world, SceneObject& hero, Vector3 to) {
     // The stick is relative to the view: turn the world direction into the camera's yaw frame. On the
     // rope it steers in the hero's own frame.
-    float frameYaw = 0.0f;
-    if (hanging())
-        frameYaw = hero.transform().eulerAngles().y;
-    else if (SceneObject* cam = world.find(ObjectNames::HeroCamera))
-        frameYaw = cam->transform().eulerAngles().y;
-    Vector3 local = Quaternion::Euler(0.0f, -frameYaw, 0.0f) * to.normalized();
-    frame.setAxis(InputAxes::Horizontal, local.x);
-    frame.setAxis(InputAxes::Vertical, local.z);
+    setStickToward(frame, to, hanging() ? hero.transform().eulerAngles().y : cameraYaw(world));
 }
 
 SceneObject* Autoplay::criminalNearby(World& world, SceneObject& hero) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/MenuAutoplay.h"
+#include "app/WallTour.h"
 #include "content/City.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -11,7 +12,8 @@
 
 namespace ch {
 
-/// Plays the game headless like a person on the touch controls would: walks the streets from crossing
+/// Plays the game headless like a person on the touch controls would: first wall-jumps through the
+/// alley of the climbing grounds and climbs a building (`WallTour`), then walks the streets from crossing
 /// to crossing with the stick (relative to the camera, as the player sees it), pauses, now and then
 /// makes a chain of jumps or a double jump, runs up the street ramps to double-jump off their end, and
 /// jumps and swings on the web along a street (the stick then steers the rope, relative to the hero),
@@ -21,7 +23,7 @@ namespace ch {
 /// for a moment, then stands two seconds in first person.
 class Autoplay final : public InputSource {
   public:
-    Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city) {}
+    Autoplay(uint64_t seed, CityLayout city) : random_(seed ^ 0x5eedu), city_(city), tour_(seed, city) {}
     void fill(InputFrame& frame, World& world) override;
 
   private:
@@ -51,6 +53,7 @@ class Autoplay final : public InputSource {
     MenuAutoplay menus_;
     Random random_;
     CityLayout city_;
+    WallTour tour_;  // played first
     Ref<SceneObject> hero_;
     int targetI_ = -1, targetJ_ = -1;
     int fromI_ = -1, fromJ_ = -1;

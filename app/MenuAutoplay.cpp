@@ -1,15 +1,12 @@
 #include "app/MenuAutoplay.h"
 
-#include <string_view>
-#include <utility>
-
+#include "contract/HudNames.h"
 #include "contract/InputNames.h"
 #include "contract/ObjectNames.h"
 #include "contract/SceneFlowNames.h"
 #include "game_state/GameManager.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/World.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/ui/UIRect.h"
 #include "player_controller/PlayerController.h"
 
@@ -33,7 +30,7 @@ const char* MenuAutoplay::wanted(World& world) {
     if (scene == SceneNames::PolicyInfo) return FlowObjects::StartButton;
     if (scene == SceneNames::Intro) return FlowObjects::DontSubscribeButton;
     if (scene == SceneNames::MainMenu) {
-        if (triedPlay_ && isActive(world, FlowObjects::StartMessageCanvas)) takeStarterItems(world);
+        if (const char* shop = shopFor(world)) return shop;
         return FlowObjects::PlayButton;
     }
     if (scene != SceneNames::Game) return nullptr;
@@ -49,18 +46,48 @@ bool MenuAutoplay::heroOnFoot(World& world) {
     return pc && pc->grounded.currentlyGrounded && !(web && web->Webbing);
 }
 
-void MenuAutoplay::takeStarterItems(World& world) {
+const char* MenuAutoplay::shopFor(World& world) {
     SceneObject* o = world.find(ObjectNames::GameManager);
     auto* gm = o ? o->getComponent<GameManager>() : nullptr;
-    if (!gm) return;
-    KeyValueStore& store = world.store();
-    for (auto [flag, key] : {std::pair{&gm->Player_Skin_1_Owned, "Player_Skin_1_Owned"},
-                             std::pair{&gm->Super_Power_1_Owned, "Super_Power_1_Owned"},
-                             std::pair{&gm->Playable_1_Owned, "Playable_1_Owned"}}) {
-        if (*flag == 1) continue;
-        *flag = 1;
-        store.setInt(key, 1);
+    if (!gm) return nullptr;
+    // The first starter item still missing, as a first-time player would take them: suit, power, hero.
+    const struct {
+        int owned;
+        const char* kind;
+    } starters[] = {{gm->Player_Skin_1_Owned, ShopObjects::ItemSuit},
+                    {gm->Super_Power_1_Owned, ShopObjects::ItemPower},
+                    {gm->Playable_1_Owned, ShopObjects::ItemPlayable}};
+    const char* kind = nullptr;
+    for (const auto& item : starters)
+        if (item.owned != 1 && !kind) kind = item.kind;
+    // Whatever else is open on the way (the last item bought, or what random play left) is closed.
+    if (isActive(world, FlowObjects::CurrencyCanvas)) return ShopObjects::CurrencyBackButton;
+    const struct {
+        const char* kind;
+        int count;
+    } kinds[] = {{ShopObjects::ItemSuit, 9}, {ShopObjects::ItemPower, 5}, {ShopObjects::ItemPlayable, 16}};
+    for (const auto& k : kinds)
+        for (int n = 1; n <= k.count; ++n) {
+            if (k.kind == kind && n == 1) continue;
+            if (!isActive(world, ShopObjects::itemPart(ShopObjects::ItemCanvas, k.kind, n).c_str())) continue;
+            shopTap_ = ShopObjects::itemPart(ShopObjects::CloseButton, k.kind, n);
+            return shopTap_.c_str();
+        }
+    if (isActive(world, ShopObjects::ShopCanvas)) {
+        if (!kind) return ShopObjects::ShopBackButton;
+        shopTap_ = ShopObjects::itemPart(
+            isActive(world, ShopObjects::itemPart(ShopObjects::ItemCanvas, kind, 1).c_str())
+                ? ShopObjects::BuyButton
+                : ShopObjects::Card,
+            kind, 1);
+        return shopTap_.c_str();
     }
+    if (!kind) return nullptr;
+    if (isActive(world, ShopObjects::itemPart(ShopObjects::ItemCanvas, kind, 1).c_str())) {
+        shopTap_ = ShopObjects::itemPart(ShopObjects::BuyButton, kind, 1);
+        return shopTap_.c_str();
+    }
+    return ShopObjects::ShopButton;
 }
 
 bool MenuAutoplay::fill(InputFrame& frame, World& world) {
@@ -70,7 +97,6 @@ bool MenuAutoplay::fill(InputFrame& frame, World& world) {
         nextTap_ = now + kLook;
         sceneSince_ = now;
         pressing_ = false;
-        triedPlay_ = false;
         pausedOnce_ = false;
     }
     const bool menu = scene_ != SceneNames::Game;
@@ -101,7 +127,6 @@ bool MenuAutoplay::fill(InputFrame& frame, World& world) {
     frame.pointerPosition = centre;
     frame.pointerHeld = true;
     pressing_ = true;
-    if (std::string_view(name) == FlowObjects::PlayButton) triedPlay_ = true;
     return menu;
 }
 

@@ -14,8 +14,8 @@ class World;
 /// tutorial) with the touch pointer, a moment after each screen has come up. 20 s into the game, with
 /// the hero on its feet, it pauses once with the back key and resumes a second later.
 ///
-/// Until the coin shop is in, a player cannot get the three starter items the main menu asks for: when
-/// the menu says they are missing the autoplay takes them as a purchase stores them, then plays.
+/// On a first run it first takes the three starter items (free) in the shop: the shop button, each
+/// item's card, its buy button, and back; then it plays.
 class MenuAutoplay {
   public:
     /// Fills the pointer for this frame; true while a menu scene owns the input (the hero's autoplay
@@ -25,15 +25,16 @@ class MenuAutoplay {
   private:
     /// The button to tap in this scene now, or null.
     const char* wanted(World& world);
-    void takeStarterItems(World& world);
+    /// The shop button to tap while a starter item is missing, or null.
+    const char* shopFor(World& world);
     static bool heroOnFoot(World& world);
 
     std::string scene_;
     double sceneSince_ = 0.0;  // unscaled time the scene came up
     double nextTap_ = 0.0;     // unscaled time of the next tap at the earliest
     Vector2 pointer_;          // where the finger went down
+    std::string shopTap_;      // the per-item button name last chosen
     bool pressing_ = false;
-    bool triedPlay_ = false;
     bool pausedOnce_ = false;
 };
 

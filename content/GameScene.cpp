@@ -2,6 +2,7 @@
 
 #include "content/CameraContent.h"
 #include "content/City.h"
+#include "content/ClimbingGrounds.h"
 #include "content/GameHud.h"
 #include "content/HeroRig.h"
 #include "content/world/DummyCriminal.h"
@@ -35,6 +36,7 @@ void buildGameScene(World& world) {
     sun.addComponent<Light>();
 
     buildCity(world, city);
+    buildClimbingGrounds(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
     HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});

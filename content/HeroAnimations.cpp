@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/FightClips.h"
+#include "content/HeroClimbing.h"
 #include "content/HeroPoses.h"
+#include "content/PowerClips.h"
 #include "content/hero/LandingRig.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
@@ -73,8 +75,10 @@ std::shared_ptr<AnimatorController> build() {
     attack.hasExitTime = true;
     attack.duration = 0.1f;
     addWebStates(*c);
+    addWallStates(*c);
     addFightStates(*c);
     addSquashStates(*c);
+    addPowerStates(*c);
     addHeroPoses(*c);
     return c;
 }

@@ -1,9 +1,11 @@
 #include "content/HeroRig.h"
 
+#include "content/HeroClimbing.h"
 #include "content/HeroRigParts.h"
 #include "content/TemplateLibrary.h"
 #include "content/hero/CombatRig.h"
 #include "content/hero/LandingRig.h"
+#include "content/hero/PowersRig.h"
 #include "contract/Layers.h"
 #include "contract/ObjectNames.h"
 #include "contract/Tags.h"
@@ -21,9 +23,7 @@ void tune(World& w, PlayerController& pc) {
     pc.jumping.maxFallingSpeed = 40.0f;
     pc.jumping.jumpLandingEffect = templateFor(w, TemplateNames::LandingEffect);
     pc.jumping.doubleJumpEffect = templateFor(w, TemplateNames::DoubleJumpEffect);
-    player_controller::Climbing vines;
-    vines.climbableTag = Tags::Climbable;
-    pc.climbing = {vines};
+    tuneClimbing(pc);
 }
 
 }  // namespace
@@ -57,6 +57,7 @@ HeroRig buildHeroRig(World& world, const HeroRigOptions& options) {
     if (options.web) buildWebRig(world, hero, sensors, rig);
     if (options.combat) buildCombatRig(world, hero, rig.camera);
     if (options.web) buildLandingRig(world, hero);
+    if (options.web) buildPowersRig(world, hero, sensors, rig.camera);
     return rig;
 }
 

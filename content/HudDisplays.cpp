@@ -169,7 +169,7 @@ void directionPad(World& w, SceneObject& controls) {
 void buildHudDisplays(World& w, SceneObject& hero, SceneObject& inGame, SceneObject& controls,
                       SceneObject& timerCanvas) {
     auto* status = hero.getComponent<PlayerStatus>();
-    // The charged jump comes with its own feature; until then its gauge reads an uncharged jump.
+    // A hero built without its powers has no charged jump: its gauge then reads an uncharged one.
     auto* jump = hero.getComponent<JumpHeightIncrease>();
     if (!jump) jump = &hero.addComponent<JumpHeightIncrease>();
     bar(w, inGame, HealthBar, 0, kHealthColor).addComponentWith<HealthDisplay>([&](HealthDisplay& d) {

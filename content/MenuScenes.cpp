@@ -1,6 +1,7 @@
 #include "content/MenuScenes.h"
 
 #include "content/FlowUI.h"
+#include "content/ShopMenu.h"
 #include "contract/ObjectNames.h"
 #include "contract/SceneFlowNames.h"
 #include "game_state/BetaToIntro.h"
@@ -67,6 +68,7 @@ void buildMainMenuScene(World& w) {
     FlowUI::text(w, c, "Title", "City Hero", {0.0f, 120.0f}, {900.0f, 90.0f}, 64);
     FlowUI::button(w, c, FlowObjects::PlayButton, "Play", {0.0f, -60.0f}, controls,
                    &MainMenuControls::PlayGame);
+    buildShopMenu(w, c);
 }
 
 }  // namespace ch

@@ -32,6 +32,9 @@ inline constexpr const char* SquashedGetUp = "Squashed_GetUp";
 /// The side wall runs.
 inline constexpr const char* SideRunLeft = "Side_Run_Left";
 inline constexpr const char* SideRunRight = "Side_Run_Right";
+/// The wall hang and the wall-jump flight, told apart by `AnimParams::WallState`.
+inline constexpr const char* WallJump = "WallJump";
+inline constexpr const char* Crouching = "Crouching";
 
 /// The web line's animator.
 inline constexpr const char* WebLineIdle = "Idle";
@@ -55,9 +58,25 @@ inline constexpr const char* ClimbState = "climbState";
 inline constexpr const char* ArmToClimbWith = "armToClimbWith";
 inline constexpr const char* ClimbSpeedHorizontal = "climbSpeedHorizontal";
 inline constexpr const char* ClimbSpeedVertical = "climbSpeedVertical";
+/// 0 none; 3 or 4 hanging on a wall (facing across it less or more than a right angle from the
+/// hero's right), 1 or 2 likewise flying from a wall jump.
+inline constexpr const char* WallState = "wallState";
+inline constexpr const char* Grounded = "grounded";
+/// The movement component's attack combo: 0 ground, 1 air, 2 crouch; and the attack shown (from 1).
+inline constexpr const char* AttackState = "attackState";
+inline constexpr const char* AttackNumber = "attackNumber";
 /// The wind effect's bool.
 inline constexpr const char* Blow = "Blow";
 }  // namespace AnimParams
+
+/// Authored transitions that the controller's landing cuts short.
+namespace AnimTransitions {
+inline constexpr const char* MovementToFalling = "Movement -> Falling";
+inline constexpr const char* FallingToMovement = "Falling -> Movement";
+inline constexpr const char* JumpToFalling = "Jump -> Falling";
+inline constexpr const char* DoubleJumpToFalling = "DoubleJump -> Falling";
+inline constexpr const char* MovementToCrouching = "Movement -> Crouching";
+}  // namespace AnimTransitions
 
 /// Animation events and the clips that components play by name.
 namespace AnimEvents {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ch {
 
 /// Objects of the game scene's head-up displays.
@@ -39,19 +41,28 @@ inline constexpr const char* ShopCanvas = "Canvas_Shop";
 inline constexpr const char* CardStrip = "CardStrip";
 inline constexpr const char* SuperPowersCanvas = "Canvas_SuperPowers";
 inline constexpr const char* ShopBackButton = "Button_ShopBack";
-/// Per item: the card "Card_<kind>_<n>", its canvas "Canvas_<kind>_<n>" with the buy and wear
-/// buttons, and the on/off screen of powers 2..5 "Canvas_<kind>_<n>_Switch".
-inline constexpr const char* CardPrefix = "Card_";
-inline constexpr const char* ItemCanvasPrefix = "Canvas_";
+/// The coin screen's way back to the strip.
+inline constexpr const char* CurrencyBackButton = "Button_CurrencyBack";
+inline constexpr const char* SuitViewer = "SuitViewer";
+inline constexpr const char* SuitPreview = "SuitPreview";
+/// Item kinds in the per-item names.
+inline constexpr const char* ItemSuit = "Suit";
+inline constexpr const char* ItemPower = "Power";
+inline constexpr const char* ItemPlayable = "Playable";
+/// Per item, "<part>_<kind>_<n>": its card, its canvas with the buy and wear buttons, the close button
+/// back to the strip, the wearing label and power 2's free button.
+inline constexpr const char* Card = "Card";
+inline constexpr const char* ItemCanvas = "Canvas";
 inline constexpr const char* BuyButton = "Button_Buy";
 inline constexpr const char* WearButton = "Button_Wear";
 inline constexpr const char* WearingLabel = "WearingLabel";
 inline constexpr const char* CloseButton = "Button_Close";
 inline constexpr const char* FreeButton = "Button_Free";
-inline constexpr const char* SuitPreview = "SuitPreview";
-inline constexpr const char* ItemSuit = "Suit";
-inline constexpr const char* ItemPower = "Power";
-inline constexpr const char* ItemPlayable = "Playable";
+inline constexpr const char* EnableButton = "Button_Enable";
+inline constexpr const char* DisableButton = "Button_Disable";
+inline std::string itemPart(const char* part, const char* kind, int n) {
+    return std::string(part) + "_" + kind + "_" + std::to_string(n);
+}
 }  // namespace ShopObjects
 
 }  // namespace ch

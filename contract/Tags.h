@@ -18,6 +18,8 @@ inline constexpr const char* Criminal = "Criminal";
 inline constexpr const char* Enemy = "Enemy";
 inline constexpr const char* Platform = "Platform";
 inline constexpr const char* GroundDetector = "GroundDetector";
+/// Ladders: climbed straight up and down, under a climbing profile of their own.
+inline constexpr const char* Ladder = "Ladder";
 /// The hero's web projectile, as the enemies recognise it.
 inline constexpr const char* WebAttack = "WebAttack";
 /// The hero's attack hitbox.

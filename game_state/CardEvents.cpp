@@ -8,17 +8,15 @@
 namespace ch {
 
 void CardEvents::onPointerDown(const PointerEvent&) {
-    performIn_ = kPerformAfter;
+    startRoutine(performLater());
+}
+
+Routine CardEvents::performLater() {
+    co_await seconds(kPerformAfter);
+    Set_Perform = true;
 }
 
 void CardEvents::onFrame() {
-    if (performIn_ >= 0.0f) {
-        performIn_ -= world().deltaTime();
-        if (performIn_ <= 0.0f) {
-            performIn_ = -1.0f;
-            Set_Perform = true;
-        }
-    }
     if (!Set_Perform) return;
     SceneObject* o = Drag_Detector.get();
     if (auto* drag = o ? o->getComponent<DragDetection>() : nullptr; drag && drag->Allow_Click) {

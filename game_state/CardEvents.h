@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/PointerDownHandler.h"
 
@@ -23,7 +24,7 @@ class CardEvents : public Component, public PointerDownHandler {
     void onPointerDown(const PointerEvent& event) override;
 
   private:
-    float performIn_ = -1.0f;  // s until `Set_Perform`; negative while none is pending
+    Routine performLater();
 };
 
 }  // namespace ch

@@ -7,22 +7,19 @@
 
 namespace ch {
 
-namespace {
-/// Counts a pending wait down; true once when it runs out.
-bool runOut(float& left, float dt) {
-    if (left < 0.0f) return false;
-    left -= dt;
-    if (left > 0.0f) return false;
-    left = -1.0f;
-    return true;
+Routine DragDetection::dragLater() {
+    co_await seconds(kDragAfter);
+    Dragging = true;
 }
-}  // namespace
+
+Routine DragDetection::clickWindow() {
+    co_await seconds(kClickFor);
+    Allow_Click = false;
+}
 
 void DragDetection::onFrame() {
     World& w = world();
     const float dt = w.deltaTime();
-    if (runOut(dragIn_, dt)) Dragging = true;
-    if (runOut(clickFor_, dt)) Allow_Click = false;
     if (Dragging) {
         SceneObject* o = Card_Slider.get();
         if (auto* slider = o ? o->getComponent<CardSlider>() : nullptr)
@@ -30,13 +27,14 @@ void DragDetection::onFrame() {
     }
     if (UIPointer::buttonDown(w, 0)) {
         Allow_Click = false;
-        dragIn_ = kDragAfter;
+        drag_ = startRoutine(dragLater());
     }
     if (UIPointer::buttonUp(w, 0)) {
-        dragIn_ = -1.0f;
+        if (drag_ != 0) stopRoutine(drag_);
+        drag_ = 0;
         if (!Dragging) {
             Allow_Click = true;
-            clickFor_ = kClickFor;
+            startRoutine(clickWindow());
         } else {
             Allow_Click = false;
             Dragging = false;

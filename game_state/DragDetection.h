@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 
 namespace ch {
@@ -23,8 +24,10 @@ class DragDetection : public Component {
     void onFrame() override;
 
   private:
-    float dragIn_ = -1.0f;    // s until the press drags; negative while none is pending
-    float clickFor_ = -1.0f;  // s the tap still opens a card; negative while none is pending
+    Routine dragLater();
+    Routine clickWindow();
+
+    RoutineId drag_ = 0;  // the wait from a press to dragging, while it runs
 };
 
 }  // namespace ch

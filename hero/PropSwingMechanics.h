@@ -9,8 +9,8 @@ namespace ch {
 class PropSwingMechanics : public Component {
     CH_COMPONENT(PropSwingMechanics)
   public:
-    bool Prop_Swinging = false;  // a pole swing runs
     bool Swung = false;          // a pole swing happened since the last touchdown or web swing
+    bool Prop_Swinging = false;  // a pole swing runs
 };
 
 }  // namespace ch

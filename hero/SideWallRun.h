@@ -13,6 +13,7 @@ class SideWallRun : public Component {
   public:
     Ref<SceneObject> Left_Side_Detector;  // carry `SideDetector`
     Ref<SceneObject> Right_Side_Detector;
+    bool allowFallSpeed = true;  // the wall run may set the falling cap; cleared while flying
 };
 
 }  // namespace ch

@@ -25,29 +25,29 @@ constexpr bool kLater = true;
 }  // namespace
 
 // The order is fixed: every step reads what the steps before it wrote in the same pass. The steps
-// marked `kLater` are those of the features still to come (attacks, wall jump, climbing,
+// marked `kLater` are those of the features still to come (pull-up, climbing animation,
 // splashes); what runs is the rest.
 const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ChangeColliderHeightForCrouch, true, false},
     {&PlayerController::RecomputeProbeMasks, false, false},
     {&PlayerController::GettingClimbingValues, false, true},
     {&PlayerController::CountContactFreeStep, false, false},
-    {&PlayerController::AvoidSlidingWhileClimbing, true, false, kLater},
+    {&PlayerController::AvoidSlidingWhileClimbing, true, false},
     {&PlayerController::MovingPlatformParenting, true, false},
-    {&PlayerController::Attacks, true, false, kLater},
+    {&PlayerController::Attacks, true, false},
     {&PlayerController::GettingRotationDirection, true, false},
     {&PlayerController::CheckRBForUseGravity, false, false},
     {&PlayerController::SplashCheck, false, false, kLater},
     {&PlayerController::UpdateWaterContact, false, false},
-    {&PlayerController::CheckIfWallJumpIsPossible, true, false, kLater},
-    {&PlayerController::DirectionOfWallJump, true, false, kLater},
-    {&PlayerController::PerformWallJump, true, false, kLater},
-    {&PlayerController::CheckForWallRigidbody, true, false, kLater},
-    {&PlayerController::KeepRigidbodyFromStickingToWall, true, false, kLater},
+    {&PlayerController::CheckIfWallJumpIsPossible, true, false},
+    {&PlayerController::DirectionOfWallJump, true, false},
+    {&PlayerController::PerformWallJump, true, false},
+    {&PlayerController::CheckForWallRigidbody, true, false},
+    {&PlayerController::KeepRigidbodyFromStickingToWall, true, false},
     {&PlayerController::CheckIfPlayerCanClimb, true, true},
-    {&PlayerController::ClimbingWall, true, true, kLater},
-    {&PlayerController::JumpOffOfClimb, true, true, kLater},
-    {&PlayerController::ClimbableObjectEdgeDetection, true, true, kLater},
+    {&PlayerController::ClimbingWall, true, true},
+    {&PlayerController::JumpOffOfClimb, true, true},
+    {&PlayerController::ClimbableObjectEdgeDetection, true, true},
     {&PlayerController::PullingUpClimbableObject, true, true, kLater},
     {&PlayerController::AnimatingClimbing, true, true, kLater},
     {&PlayerController::RotatePlayer, true, false},
@@ -60,8 +60,8 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::PreventBouncing, true, false},
     {&PlayerController::ApplyGravity, true, false},
     {&PlayerController::MovePlayer, true, false},
-    {&PlayerController::AvoidFallingWhileClimbing, true, false, kLater},
-    {&PlayerController::CrouchAttack, true, false, kLater},
+    {&PlayerController::AvoidFallingWhileClimbing, true, false},
+    {&PlayerController::CrouchAttack, true, false},
     {&PlayerController::SwitchingToFirstPersonMode, false, false},
     {&PlayerController::Swim, false, false},
 };
@@ -120,7 +120,7 @@ void PlayerController::onPhysicsStep() {
     for (const PhysicsStep& step : kPhysicsSteps) {
         // Gates are read when the step is reached: an earlier step of this pass may have changed them.
         if (step.later || (step.dry && inWater)) continue;
-        if (step.profiles && climbing.empty()) continue;
+        if (step.profiles && !hasClimbingProfile()) continue;
         (this->*step.run)();
     }
 }
@@ -271,9 +271,6 @@ Animator* PlayerController::animatorWithController() const {
     Animator* a = animator.get();
     return a && a->hasController() ? a : nullptr;
 }
-
-// The wall-jump probes are not built yet; once they are, they draw here through world().debugDraw().
-void PlayerController::DrawWallJumpDetectors() {}
 
 // ---------------------------------------------------------------------------------------------------
 // Physics-step parts of our own.

@@ -48,7 +48,15 @@ class SimpleGroundDetection;
 /// - A missing `enemyDetectorScript` or `fightGroundDetection` means no fight lock-on and no fight
 ///   hold; a missing `FightMechanics` on the hero means the hero is not fighting.
 /// - `collidingWithWall` follows each contact (true when it is high on the body, false otherwise).
-/// - An empty climbing slot counts as a profile for the step gating but copies nothing.
+/// - An empty climbing slot is no profile: the climbing steps run only with a filled slot, and the
+///   profile index passes over empty ones.
+/// - The vertical hold's "no reference height yet" is a flag of its own, so a climb at height 0 is held.
+/// - A burst length of 0 makes each climbing burst instant.
+/// - A wall-jump steering term that would divide by a zero direction factor is left out.
+/// - `colliderBottom` and `colliderTop` follow the capsule body as well as the rigid body.
+/// - The attack count never runs past the combo, and remembered presses are caught up only while
+///   fewer attacks than presses have been shown (crouch attacks would otherwise count on for ever,
+///   and standing up in remember mode would replay them once per wait).
 /// - Every component found by its class name counts for the swimming and climbing script lists; the
 ///   controller never switches itself by name.
 /// - A hero handed over from one platform to another lets go of the connector while it is re-hung, so
@@ -326,6 +334,7 @@ class PlayerController : public Component {
     Quaternion lastRot3;
     bool axisChanged = false;
     float horizontalAxis = 0.0f, climbingHeight = 0.0f, lastYPosOnWall = 0.0f;
+    bool climbHeightReferenceSet = false;  // `lastYPosOnWall` holds a height of this climb
     float horizontalValue = 1.0f;
     Vector3 lastPos;
     Quaternion lastRot2;
@@ -401,6 +410,9 @@ class PlayerController : public Component {
     void onCharacterHit(const CharacterHit& contact) override;
     void onCollisionStay(const Collision& collision) override;
     void onTriggerStay(Collider& other) override;
+
+    /// Leaves a wall along the facing away from it (for scene bindings such as an animation event).
+    void WallJump();
 
   private:
     struct PhysicsStep;
@@ -504,6 +516,9 @@ class PlayerController : public Component {
     void Attacks();
     void Attack();
     void CrouchAttack();
+    void AdvanceAttack();
+    /// Whether the ground (or air) record's wait between attacks is over.
+    bool attackWaitOver(bool air) const;
 
     // Moving platforms (PlayerControllerPlatforms.cpp).
     void PlatformAttach(SceneObject& platform);
@@ -512,12 +527,30 @@ class PlayerController : public Component {
     void FollowPlatform(Transform& connector, const Transform& platform);
 
     // Walls (PlayerControllerWalls.cpp).
+    enum class WallColumn { Middle, Left, Right, Back };
     void CheckIfWallJumpIsPossible();
     void DirectionOfWallJump();
     void PerformWallJump();
     void CheckForWallRigidbody();
     void KeepRigidbodyFromStickingToWall();
-    void WallJump();
+    void HangOnWall(float dt);
+    void LandFromWall();
+    void SteerWallJump();
+    void UpdateBodyOutline();
+    Vector3 bodyCentre() const;
+    Vector3 wallProbeStart(int level) const;
+    Vector3 wallProbeEnd(WallColumn column, int level) const;
+    /// Whether the probe of `column` at `level` hits a face steep enough to be a wall.
+    bool wallProbe(WallColumn column, int level, RaycastHit& out) const;
+    /// The lowest probe of `column` that hits a wall.
+    bool firstWallHit(WallColumn column, RaycastHit& out) const;
+    bool columnWallJumpable(WallColumn column);
+    bool touchesClimbable(const RaycastHit& probe) const;
+    bool hasRigidBodyComponent() const;
+    bool facingAwayFromWall(float degrees) const;
+    void crossFadeAtOnce(const char* state);
+    float wallState() const;
+    void setWallState(float state);
 
     // Climbing (PlayerControllerClimbing.cpp).
     const Climbing* activeProfile() const;
@@ -535,6 +568,16 @@ class PlayerController : public Component {
     void PullingUpClimbableObject();
     void AnimatingClimbing();
     void AvoidFallingWhileClimbing();
+    void HoldClimbingHeight();
+    /// Whether the line probe finds an object with the climbing tag in use (into `hit`).
+    bool findsClimbable(Vector3 from, Vector3 to);
+    /// The height of the surface detectors' level 1..6 above the body's position.
+    Vector3 climbDetectorHeight(int level) const;
+    bool hasClimbingProfile() const;
+    void AdvanceProfileIndex();
+    void ClimbBurst(float dt);
+    void ClimbMove(float horizontal, float vertical, float dt);
+    void LetGoOfClimb();
     void WallClimbingRotation();
     void CheckIfStuck();
     void WallScriptEnablingDisabling();

@@ -166,7 +166,7 @@ void PlayerController::Boost(float verticalSpeed) {
 // The jump states start over at once; not on the way out of the water, which plays its own.
 void PlayerController::PlayAtOnce(const char* state) {
     if (outOfWaterTimer <= 0.0f) return;
-    if (Animator* a = animatorWithController()) a->crossFade(state, 0.0f, -1, 0.0f);
+    crossFadeAtOnce(state);
 }
 
 void PlayerController::SpawnLandingEffect() {

@@ -57,8 +57,11 @@ bool SoakRun::frame() {
     world_->frame(options_.dt);
     report_->sample();
     if (!planted_ && options_.plantFaultAt >= 0 && frames_ >= static_cast<uint64_t>(options_.plantFaultAt)) {
+        // Below the street wherever the hero is: it may be up a wall or a building by then.
         if (SceneObject* hero = world_->find(ObjectNames::Hero)) {
-            hero->transform().setPosition(hero->transform().position() + Vector3{0.0f, -3.0f, 0.0f});
+            Vector3 p = hero->transform().position();
+            p.y = -3.0f;
+            hero->transform().setPosition(p);
             planted_ = true;
         }
     }

@@ -22,13 +22,16 @@ inline Vector3 fromBt(const btVector3& v) {
 /// A surface normal from Bullet. Rotated shapes give rounding noise of either sign (1e-7 or so) in
 /// components that are really zero; game rules that test a component's sign would flicker on it, so
 /// such components are made exactly zero.
-inline Vector3 normalFromBt(const btVector3& v) {
+inline Vector3 cleanNormal(Vector3 v) {
     constexpr float kNoise = 1e-5f;
-    Vector3 n = fromBt(v);
+    Vector3 n = v;
     for (int i = 0; i < 3; ++i)
         if (std::fabs(n[i]) < kNoise) n[i] = 0.0f;
     Vector3 unit = n.normalized();
-    return unit == Vector3::zero() ? fromBt(v) : unit;
+    return unit == Vector3::zero() ? v : unit;
+}
+inline Vector3 normalFromBt(const btVector3& v) {
+    return cleanNormal(fromBt(v));
 }
 inline btQuaternion toBt(Quaternion q) {
     return btQuaternion(q.x, q.y, q.z, q.w);

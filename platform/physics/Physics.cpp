@@ -50,7 +50,10 @@ RaycastHit toRecord(const HitT& h, float distance, Vector3 point) {
 
 RaycastHit rayRecord(const RayCollector::Hit& h, const Segment& s) {
     float d = h.fraction * s.length;
-    return toRecord(h, d, s.from + s.direction * d);
+    RaycastHit r = toRecord(h, d, s.from + s.direction * d);
+    // A ray always lands on a face, so a box gives that face's exact normal.
+    r.normal = PhysicsObjects::boxFaceNormal(*h.collider, r.normal);
+    return r;
 }
 
 RaycastHit sweepRecord(const SweepCollector::Hit& h, const Segment& s) {

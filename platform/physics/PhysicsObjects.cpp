@@ -1,7 +1,10 @@
 #include "platform/physics/PhysicsObjects.h"
 
+#include <cmath>
+
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/MeshCollider.h"
@@ -83,6 +86,20 @@ Vector3 worldFaceNormal(const Collider& c, const ColliderRuntime& rt, int triang
     return (rt.rotation * scaled).normalized();
 }
 }  // namespace
+
+Vector3 PhysicsObjects::boxFaceNormal(const Collider& c, Vector3 normal) {
+    if (!dynamic_cast<const BoxCollider*>(&c)) return normal;
+    const Quaternion rotation = c.runtime_->rotation;
+    const Vector3 local = Quaternion::Inverse(rotation) * normal;
+    int axis = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::fabs(local[i]) > std::fabs(local[axis])) axis = i;
+    if (local[axis] == 0.0f) return normal;
+    Vector3 face;
+    face[axis] = local[axis] > 0.0f ? 1.0f : -1.0f;
+    // A box's faces stay axis-aligned in its own frame whatever its scale.
+    return cleanNormal(rotation * face);
+}
 
 bool PhysicsObjects::facesAgainst(const Collider& c, int triangle, Vector3 direction) {
     const ColliderRuntime& rt = *c.runtime_;

@@ -45,6 +45,10 @@ class PhysicsObjects {
     /// The Bullet object a collider is part of: its own, or its body's.
     static const btCollisionObject* bulletObject(const Collider& c);
     static btTransform frame(const Collider& c);
+    /// The exact normal of the face of a box collider nearest to `normal`; any other collider's
+    /// `normal` unchanged. Ray tests against rotated boxes report normals with noise of up to about
+    /// 2e-4 in components that should be 0.
+    static Vector3 boxFaceNormal(const Collider& c, Vector3 normal);
     static void aabb(const Collider& c, btVector3& lo, btVector3& hi);
     /// Whether the triangle of a mesh collider faces against `direction` (world). Non-meshes: true.
     static bool facesAgainst(const Collider& c, int triangle, Vector3 direction);

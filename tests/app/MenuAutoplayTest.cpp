@@ -14,7 +14,7 @@
 using namespace ch;
 
 // The demo run starts like a first launch: it taps through the privacy screen, the intro and the main
-// menu with the pointer, takes the starter items the menu asks for, closes the tutorial and plays,
+// menu with the pointer, buys the starter items in the shop, closes the tutorial and plays,
 // pausing once on the way.
 TEST(MenuAutoplay, TapsThroughTheMenusIntoThePlayingGame) {
     World world(5);
@@ -28,7 +28,7 @@ TEST(MenuAutoplay, TapsThroughTheMenusIntoThePlayingGame) {
 
     std::vector<std::string> scenes{world.sceneName()};
     int frozenFrames = 0;
-    for (int frame = 0; frame < 30 * 60; ++frame) {
+    for (int frame = 0; frame < 40 * 60; ++frame) {
         world.frame(1.0f / 60.0f);
         report.sample();
         if (world.sceneName() != scenes.back()) scenes.push_back(world.sceneName());

@@ -495,6 +495,8 @@ TEST(WebSwing, LetGoInsideABuildingTheHeroIsPutWhereTheSwingLastHadItFree) {
         inside = s.web->Webbing && p.z > 7.5f && p.y < 2.0f;
     }
     ASSERT_TRUE(inside) << "the fixture's swing reaches into the block";
+    // The stick lets go too: pushed on, it would hang the falling hero on the block's face.
+    s.t.input().setStick(0.0f, 0.0f);
     s.releaseWeb();
     for (int step = 0; step < 100; ++step) {
         s.steps(1);

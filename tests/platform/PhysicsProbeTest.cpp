@@ -293,3 +293,36 @@ TEST_F(PhysicsScene, NormalsOfRotatedBoxesHaveNoRoundingNoise) {
 }
 
 }  // namespace ch::test
+
+namespace ch::test {
+
+// Short line and ray probes against a box turned about world z land on its faces with their exact
+// normals: no component that should be 0 carries noise (before, about 2e-4 on many short probes).
+TEST_F(PhysicsScene, ShortProbesOnARotatedBoxGiveItsExactFaceNormals) {
+    const Quaternion turn = Quaternion::Euler(0, 0, 73.0f);
+    {
+        World::BuildScope scope(world);
+        SceneObject& ramp = world.createObject("SteepRamp");
+        ramp.transform().setRotation(turn);
+        ramp.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({6, 0.5f, 6}); });
+    }
+    const Vector3 face = turn * Vector3::up();
+    int probes = 0;
+    for (int a = 0; a < 40; ++a)
+        for (int b = 0; b < 40; ++b) {
+            // Points on the face, probed from 0.25 off it, some straight and some slanted.
+            const Vector3 along = turn * Vector3(-2.5f + 0.125f * a, 0.25f, -2.5f + 0.125f * b);
+            const Vector3 from = along + face * 0.25f;
+            const Vector3 to = along - face * 0.25f + Vector3(0, 0, (b % 3 - 1) * 0.1f);
+            RaycastHit hit;
+            const bool found = (a + b) % 2 == 0 ? Physics::linecast(world, from, to, hit)
+                                                : Physics::raycast(world, from, to - from, hit, 0.5f);
+            ASSERT_TRUE(found) << a << "," << b;
+            ++probes;
+            EXPECT_EQ(hit.normal.z, 0.0f) << a << "," << b;
+            EXPECT_NEAR(Vector3::Angle(hit.normal, face), 0.0f, 1e-3f) << a << "," << b;
+        }
+    EXPECT_EQ(probes, 1600);
+}
+
+}  // namespace ch::test

@@ -8,7 +8,8 @@ using namespace ch;
 using namespace ch::test;
 
 // A wall-jump flight ends (body levelled) at the first contact after five contact-free physics steps;
-// a contact sooner is still the take-off wall.
+// a contact sooner is still the take-off wall. The hero floats clear of the floor (landing would end
+// the flight too) and touches a ceiling.
 TEST(PlayerControllerContacts, WallJumpFlightIsLevelledAtTheFirstContactAfterFiveFreeSteps) {
     struct Case {
         int freeSteps;
@@ -17,11 +18,19 @@ TEST(PlayerControllerContacts, WallJumpFlightIsLevelledAtTheFirstContactAfterFiv
     for (const Case c : {Case{4, false}, Case{5, true}}) {
         SCOPED_TRACE(testing::Message() << c.freeSteps << " free steps");
         TestWorld t;
-        HeroOnFloor scene = buildHeroOnFloor(t, {.configure = withoutGravity});
+        HeroOnFloor scene =
+            buildHeroOnFloor(t, {.position = {0.0f, 0.5f, 0.0f}, .configure = withoutGravity});
+        t.build([&](World& w) { addBox(w, "Ceiling", {0.0f, 2.85f, 0.0f}, {4.0f, 0.5f, 4.0f}); });
         PlayerController& pc = scene.pc();
         Transform& body = scene.hero.root->transform();
+        BodyPusher& pusher = *scene.pusher;
+        auto touchCeiling = [&] {
+            pusher.push = {0.0f, 0.5f, 0.0f};
+            t.physicsSteps(1);
+            pusher.push = Vector3::zero();
+        };
         t.physicsSteps(2);
-        pressDown(t, *scene.pusher);
+        touchCeiling();
         ASSERT_EQ(pc.noCollisionTimer, 0.0f);
 
         const Quaternion tilted = Quaternion::Euler(15.0f, 40.0f, 10.0f);
@@ -30,18 +39,29 @@ TEST(PlayerControllerContacts, WallJumpFlightIsLevelledAtTheFirstContactAfterFiv
         t.physicsSteps(c.freeSteps);
         EXPECT_EQ(body.rotation(), tilted);
 
-        pressDown(t, *scene.pusher);
+        touchCeiling();
+        EXPECT_EQ(pc.noCollisionTimer, 0.0f);
+        t.step(1, 0.001f);  // a frame step without a physics step
         EXPECT_EQ(pc.inMidAirFromWallJump, !c.levelled);
         EXPECT_EQ(body.rotation(), c.levelled ? Quaternion::Euler(0.0f, 40.0f, 0.0f) : tilted);
     }
 }
 
+// The floor is high above height 0, so a contact at the feet reads as ground only when the body's
+// bottom is really followed.
 TEST(PlayerControllerContacts, CollidingWithWallFollowsEachContact) {
     TestWorld t;
-    HeroOnFloor scene = buildHeroOnFloor(t, {.position = {0.0f, 0.5f, 0.0f}});
-    t.build([&](World& w) { addBox(w, "Wall", {0.9f, 1.5f, 0.0f}, {0.4f, 3.0f, 4.0f}); });
-    PlayerController& pc = scene.pc();
-    BodyPusher& pusher = *scene.pusher;
+    constexpr float kFloor = 10.0f;
+    Hero hero;
+    BodyPusher* pusherPtr = nullptr;
+    t.build([&](World& w) {
+        addBox(w, "Roof", {0.0f, kFloor - 0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
+        addBox(w, "Wall", {0.9f, kFloor + 1.5f, 0.0f}, {0.4f, 3.0f, 4.0f});
+        hero = buildHero(w, {.position = {0.0f, kFloor + 0.5f, 0.0f}});
+        pusherPtr = &hero.root->addComponent<BodyPusher>();
+    });
+    PlayerController& pc = *hero.controller;
+    BodyPusher& pusher = *pusherPtr;
     t.physicsSteps(2);
 
     auto push = [&](Vector3 by) {
@@ -54,9 +74,12 @@ TEST(PlayerControllerContacts, CollidingWithWallFollowsEachContact) {
     EXPECT_TRUE(pc.collidingWithWall);
 
     push({-0.5f, 0.0f, 0.0f});
-    push({0.0f, -1.0f, 0.0f});  // down onto the floor: a low contact
+    push({0.0f, -1.0f, 0.0f});  // down onto the roof: a low contact
     EXPECT_EQ(pc.noCollisionTimer, 0.0f);
     EXPECT_FALSE(pc.collidingWithWall);
+    t.physicsSteps(1);
+    EXPECT_NEAR(pc.colliderBottom.y, hero.root->transform().position().y, 0.05f);
+    EXPECT_NEAR(pc.colliderBottom.y, kFloor, 0.1f);
 
     push({0.0f, 0.5f, 0.0f});
     push({0.5f, 0.0f, 0.0f});
@@ -74,6 +97,7 @@ TEST(PlayerControllerContacts, SlidingDataOfWallAndFloorContacts) {
         PlayerController& pc = scene.pc();
         t.physicsSteps(2);
         pc.slopeLimit = limit;
+        pc.wallJumping.allowWallJumping = false;  // it would hang the floating hero on the wall
         // Floating without gravity, the hero moves along its facing: straight into the wall.
         scene.hero.root->transform().setRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
         t.input().setStick(1.0f, 0.0f);

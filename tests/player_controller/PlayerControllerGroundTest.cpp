@@ -60,72 +60,95 @@ TEST(PlayerControllerGround, GutterFacingAlongZHoldsTheHeroAndAlongXItSlides) {
         {"faces facing along z", Vector3::forward(), true},
         {"faces facing along x", Vector3::right(), false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HeroScene s([&](World& w) { addGutter(w, "Gutter", Vector3::zero(), c.across, 30.0f); },
-                    {.position = {0.0f, 0.3f, 0.0f}});
-        s.t.physicsSteps(5);
-        int slidingSteps = 0;
-        for (int step = 0; step < 20; ++step) {
-            s.t.physicsSteps(1);
-            EXPECT_TRUE(s.pc().grounded.currentlyGrounded);
-            EXPECT_EQ(s.pc().inBetweenSlidableSurfaces, c.between);
-            slidingSteps += s.pc().sliding;
+    for (Surface kind : {Surface::Mesh, Surface::Box})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " on a " << surfaceName(kind));
+            HeroScene s(
+                [&](World& w) { addGutter(w, "Gutter", Vector3::zero(), c.across, 30.0f, 3.0f, 8.0f, kind); },
+                {.position = {0.0f, 0.3f, 0.0f}});
+            s.t.physicsSteps(5);
+            int slidingSteps = 0;
+            for (int step = 0; step < 20; ++step) {
+                s.t.physicsSteps(1);
+                EXPECT_TRUE(s.pc().grounded.currentlyGrounded);
+                EXPECT_EQ(s.pc().inBetweenSlidableSurfaces, c.between);
+                slidingSteps += s.pc().sliding;
+            }
+            EXPECT_EQ(slidingSteps, c.between ? 0 : 20);
+            // A level crease counts as uphill. Across the sliding faces the front and back probes
+            // land at the same height, a tie that a box's rounded hit points break either way.
+            if (c.between || kind == Surface::Mesh) {
+                EXPECT_EQ(s.pc().jumpPossible, c.between);
+            }
         }
-        EXPECT_EQ(slidingSteps, c.between ? 0 : 20);
-        EXPECT_EQ(s.pc().jumpPossible, c.between);  // a level crease counts as uphill
-    }
 }
 
 // Steeper than the slope limit (25) the hero slides downhill ever faster; at 20 degrees it stands.
+// Ramps rising along z and along x, of triangles and of boxes: on a steep box ramp rising along x a
+// noisy normal would pass the gutter test now and then, pausing the slide and allowing a jump.
 TEST(PlayerControllerGround, SlidesDownASteepRampFasterAndFasterAndStandsOnAGentleOne) {
-    for (float degrees : {20.0f, 30.0f}) {
-        SCOPED_TRACE(testing::Message() << degrees << " degrees");
-        const float z = 5.0f;
-        const float surface = z * std::tan(degrees * Mathf::Deg2Rad);
-        HeroScene s([&](World& w) { addRamp(w, "Ramp", Vector3::zero(), Vector3::forward(), degrees); },
-                    {.position = {0.0f, surface + 0.05f, z}});
-        s.t.physicsSteps(10);
-        const bool steep = degrees > s.pc().slopeLimit;
-        float lastZ = s.position().z;
-        float lastDrop = 0.0f;
-        float lastSpeed = s.pc().slideSpeed;
-        for (int step = 0; step < 15; ++step) {
-            s.t.physicsSteps(1);
-            const float drop = lastZ - s.position().z;  // downhill is -z
-            EXPECT_TRUE(s.pc().grounded.currentlyGrounded);
-            EXPECT_EQ(s.pc().sliding, steep);
-            if (steep) {
-                EXPECT_GT(drop, lastDrop);
-                EXPECT_GT(s.pc().slideSpeed, lastSpeed);
-            } else {
-                EXPECT_NEAR(drop, 0.0f, 1e-4f);
+    for (Surface kind : {Surface::Mesh, Surface::Box})
+        for (Vector3 uphill : {Vector3::forward(), Vector3::right()})
+            for (float degrees : {20.0f, 30.0f, 60.0f}) {
+                SCOPED_TRACE(testing::Message() << degrees << " degrees up along (" << uphill.x << ", "
+                                                << uphill.z << ") on a " << surfaceName(kind));
+                const float run = 5.0f;
+                const float surface = run * std::tan(degrees * Mathf::Deg2Rad);
+                HeroScene s(
+                    [&](World& w) {
+                        addRamp(w, "Ramp", Vector3::zero(), uphill, degrees, 12.0f, 6.0f, kind);
+                    },
+                    {.position = uphill * run + Vector3::up() * (surface + 0.05f)});
+                s.body().setRotation(Quaternion::LookRotation(uphill));
+                s.t.physicsSteps(10);
+                const bool steep = degrees > s.pc().slopeLimit;
+                float lastAlong = Vector3::Dot(s.position(), uphill);
+                float lastDrop = 0.0f;
+                float lastSpeed = s.pc().slideSpeed;
+                for (int step = 0; step < 15; ++step) {
+                    s.t.physicsSteps(1);
+                    const float along = Vector3::Dot(s.position(), uphill);
+                    const float drop = lastAlong - along;
+                    EXPECT_TRUE(s.pc().grounded.currentlyGrounded);
+                    EXPECT_EQ(s.pc().sliding, steep);
+                    EXPECT_FALSE(s.pc().inBetweenSlidableSurfaces);
+                    if (steep) {
+                        EXPECT_GT(drop, lastDrop);
+                        EXPECT_GT(s.pc().slideSpeed, lastSpeed);
+                    } else {
+                        EXPECT_NEAR(drop, 0.0f, 1e-4f);
+                    }
+                    lastAlong = along;
+                    lastDrop = drop;
+                    lastSpeed = s.pc().slideSpeed;
+                }
+                EXPECT_EQ(s.pc().jumpPossible, !steep);  // it faces uphill, where sliding forbids a jump
             }
-            lastZ = s.position().z;
-            lastDrop = drop;
-            lastSpeed = s.pc().slideSpeed;
-        }
-        EXPECT_EQ(s.pc().jumpPossible, !steep);  // it faces uphill, where sliding forbids a jump
-    }
 }
 
 // Walking down a walkable slope faster than gravity pulls, the hero keeps touching it in every step.
 TEST(PlayerControllerGround, WalkingDownARampKeepsTheHeroOnIt) {
-    const float degrees = 20.0f;
-    const float z = 6.0f;
-    const float surface = z * std::tan(degrees * Mathf::Deg2Rad);
-    HeroScene s([&](World& w) { addRamp(w, "Ramp", Vector3::zero(), Vector3::forward(), degrees); },
-                {.position = {0.0f, surface + 0.02f, z}});
-    s.t.physicsSteps(10);
-    s.t.input().setStick(0.0f, -1.0f);  // downhill
-    s.t.physicsSteps(10);
-    const float startZ = s.position().z;
-    for (int step = 0; step < 30; ++step) {
-        s.t.physicsSteps(1);
-        EXPECT_TRUE(s.pc().grounded.currentlyGrounded) << "step " << step;
-        EXPECT_EQ(s.pc().noCollisionTimer, 0.0f) << "step " << step;
+    for (Surface kind : {Surface::Mesh, Surface::Box}) {
+        SCOPED_TRACE(surfaceName(kind));
+        const float degrees = 20.0f;
+        const float z = 6.0f;
+        const float surface = z * std::tan(degrees * Mathf::Deg2Rad);
+        HeroScene s(
+            [&](World& w) {
+                addRamp(w, "Ramp", Vector3::zero(), Vector3::forward(), degrees, 12.0f, 6.0f, kind);
+            },
+            {.position = {0.0f, surface + 0.02f, z}});
+        s.t.physicsSteps(10);
+        s.t.input().setStick(0.0f, -1.0f);  // downhill
+        s.t.physicsSteps(10);
+        const float startZ = s.position().z;
+        for (int step = 0; step < 30; ++step) {
+            s.t.physicsSteps(1);
+            EXPECT_TRUE(s.pc().grounded.currentlyGrounded) << "step " << step;
+            EXPECT_EQ(s.pc().noCollisionTimer, 0.0f) << "step " << step;
+        }
+        EXPECT_LT(s.position().z, startZ - 1.5f);  // it did walk down
     }
-    EXPECT_LT(s.position().z, startZ - 1.5f);  // it did walk down
 }
 
 // Gravity and its caps: the falling speed stops at the cap, and a cap of 0 holds the hero in the air.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "content/City.h"
+#include "content/ClimbingGrounds.h"
+#include "platform/core/Random.h"
+#include "platform/input/TouchInput.h"
+
+namespace ch {
+
+class SceneObject;
+class World;
+
+/// Sets the stick to walk along the world direction `direction` as the player sees it: relative to
+/// the yaw `frameYaw` (degrees) of the view.
+void setStickToward(InputFrame& frame, Vector3 direction, float frameYaw);
+/// The hero camera's yaw, or 0 without one.
+float cameraYaw(World& world);
+
+/// The autoplay's first minute: into the alley of the climbing grounds, wall jumps from one wall to
+/// the other, then up the face of a building, and off it again with a jump.
+class WallTour {
+  public:
+    /// The seed picks where in the alley the hero jumps and how long it climbs.
+    WallTour(uint64_t seed, const CityLayout& city) : city_(city), grounds_(climbingGrounds(city)) {
+        Random random(seed ^ 0xc11bu);
+        climbTime_ = random.range(2.5f, 3.5f);
+        entryOffset_ = random.range(-0.4f, 0.4f);
+    }
+    /// Plays the tour's part of the frame; false once the tour is over (or gave up).
+    bool fill(InputFrame& frame, World& world, SceneObject& hero);
+
+  private:
+    enum class Step { WalkIn, JumpIn, Hang, Fly, Land, WalkOut, WalkToFace, Grab, Climb, LetGo, Done };
+
+    void next(Step step);
+    /// Walks toward `target` (height ignored); true once within `reach`.
+    bool walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach = 0.8f);
+
+    CityLayout city_;
+    ClimbingGrounds grounds_;
+    Step step_ = Step::WalkIn;
+    float time_ = 0.0f;         // s in the current step
+    int frames_ = 0;            // frames in the current step
+    int hangs_ = 0;             // walls caught so far
+    float climbTime_ = 3.0f;    // s of climbing before the jump off
+    float entryOffset_ = 0.0f;  // m off the alley's centre line where the jump starts
+};
+
+}  // namespace ch
