@@ -6,6 +6,7 @@
 #include "hero/GroundDetection.h"
 #include "hero/PlayerLanding.h"
 #include "hero/SkyTempFix.h"
+#include "hero/SprintMechanic.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/World.h"
 #include "platform/present/AudioSource.h"
@@ -44,6 +45,7 @@ void buildLandingRig(World& w, SceneObject& hero) {
     SceneObject& sky = child(w, "Sky_Temp_Fix", hero, {0.0f, 1.0f, 0.0f});
     sphereTrigger(sky, kAirFightRadius);
     sky.addComponentWith<SkyTempFix>([&](SkyTempFix& s) { s.getUpScript = &getUp; });
+    hero.addComponent<SprintMechanic>();
 }
 
 }  // namespace ch

@@ -3,11 +3,13 @@
 #include "CombatFixture.h"
 #include "contract/AnimationNames.h"
 #include "contract/InputNames.h"
+#include "hero/FightMechanics.h"
 #include "hero/FreezePlayer.h"
 #include "hero/GetUpMechanic.h"
 #include "hero/GroundDetection.h"
 #include "hero/PlayerLanding.h"
 #include "hero/PlayerStatus.h"
+#include "hero/SprintMechanic.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/World.h"
 
@@ -148,5 +150,27 @@ TEST(PlayerLanding, HoldAndItsExceptions) {
         s.frames(6);
         EXPECT_TRUE(s.web->Allow_Movement_4);
         EXPECT_FALSE(landing->playingLandAnim);
+    }
+}
+
+// Sprinting is "Sprint" held with the stick pushed, on the ground and out of a fight.
+TEST(SprintMechanic, SprintTable) {
+    struct Case {
+        const char* name;
+        bool sprint, stick, airborne, fighting, sprinting;
+    } cases[] = {{"sprint", true, true, false, false, true},
+                 {"stick centred", true, false, false, false, false},
+                 {"no button", false, true, false, false, false},
+                 {"in the air", true, true, true, false, false},
+                 {"fighting", true, true, false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CombatStreet s(CombatStreet::Setup{.hero = {0.0f, c.airborne ? 300.0f : 0.05f, 0.0f}});
+        s.t.input().hold(InputButtons::Sprint, c.sprint);
+        s.t.input().setStick(0.0f, c.stick ? 1.0f : 0.0f);
+        s.fight->setEnabled(false);
+        s.fight->fighting = c.fighting;
+        s.frames(2);
+        EXPECT_EQ(s.hero->getComponent<SprintMechanic>()->Sprinting, c.sprinting);
     }
 }
