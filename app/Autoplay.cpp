@@ -10,6 +10,7 @@
 #include "contract/ObjectNames.h"
 #include "contract/Tags.h"
 #include "hero/GroundDetection.h"
+#include "hero/PlayerLanding.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/World.h"
 #include "player_controller/PlayerController.h"
@@ -78,7 +79,9 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         targetI_ = fromI_;
         targetJ_ = fromJ_ + (fromJ_ < city_.blocksZ ? 1 : -1);
     }
-    actionTime_ -= dt_;
+    // A player waits out the landing's hold before going on.
+    const auto* landing = h->getComponent<PlayerLanding>();
+    if (!landing || landing->Disable_Movement_Time <= 0.0f) actionTime_ -= dt_;
     fightCooldown_ -= dt_;
     if (action_ != Action::Swing && action_ != Action::Fight && fightCooldown_ <= 0.0f &&
         criminalNearby(world, *h)) {
