@@ -10,7 +10,6 @@
 #include "contract/ObjectNames.h"
 #include "contract/Tags.h"
 #include "hero/GroundDetection.h"
-#include "hero/PlayerLanding.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/World.h"
 #include "player_controller/PlayerController.h"
@@ -79,9 +78,13 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         targetI_ = fromI_;
         targetJ_ = fromJ_ + (fromJ_ < city_.blocksZ ? 1 : -1);
     }
-    // A player waits out the landing's hold before going on.
-    const auto* landing = h->getComponent<PlayerLanding>();
-    if (!landing || landing->Disable_Movement_Time <= 0.0f) actionTime_ -= dt_;
+    // Caught on a climbable wall on the way: climb back down to the street.
+    if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
+        frame.setAxis(InputAxes::Horizontal, 0.0f);
+        frame.setAxis(InputAxes::Vertical, -1.0f);
+        return;
+    }
+    actionTime_ -= dt_;
     fightCooldown_ -= dt_;
     if (action_ != Action::Swing && action_ != Action::Fight && fightCooldown_ <= 0.0f &&
         criminalNearby(world, *h)) {

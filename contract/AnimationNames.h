@@ -29,9 +29,6 @@ inline constexpr const char* PropSwingRightLetGo = "Prop_Swing_Right_Let_Go";
 /// The fall squash: lying on the ground, then getting up.
 inline constexpr const char* Squashed = "Squashed";
 inline constexpr const char* SquashedGetUp = "Squashed_GetUp";
-/// The side wall runs.
-inline constexpr const char* SideRunLeft = "Side_Run_Left";
-inline constexpr const char* SideRunRight = "Side_Run_Right";
 /// The wall hang and the wall-jump flight, told apart by `AnimParams::WallState`.
 inline constexpr const char* WallJump = "WallJump";
 inline constexpr const char* Crouching = "Crouching";
