@@ -2,6 +2,8 @@
 
 #include "EnemyStreet.h"
 #include "game_state/BossHealthBarDisplay.h"
+#include "platform/physics/CharacterBody.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/present/Renderer.h"
 #include "platform/store/KeyValueStore.h"
@@ -294,4 +296,22 @@ TEST(EnemyHealthBar, FillColourAndTheBossBar) {
     boss.health = 0.0f;
     s.t.step(2);
     EXPECT_FALSE(bar.bossHealthBarEnabled);
+}
+
+// A criminal's body stops colliding with each ragdoll collider that has come into its trigger, and
+// only with those: it walks through lying criminals instead of pushing them.
+TEST(EnemyRagdoll, BodiesIgnoreTheRagdollsTheyMeet) {
+    EnemyStreet s;
+    EnemyAI& lying = s.spawn({0.0f, 0.05f, 20.0f});
+    EnemyAI& near = s.spawn({0.0f, 0.05f, 30.0f});
+    EnemyAI& far = s.spawn({20.0f, 0.05f, 30.0f});
+    s.t.step(30);
+    lying.isRagdoll = true;
+    s.t.step(2);
+    ASSERT_NE(lying.ragdollRoot(), nullptr);
+    near.transform().setPosition(lying.ragdollRoot()->position() - Vector3{0.0f, 0.8f, 0.0f});
+    s.t.step(2);
+    const Collider& hips = *lying.ragdollRoot()->object().getComponent<Collider>();
+    EXPECT_TRUE(s.t->physics().isIgnoring(*near.controller, hips));
+    EXPECT_FALSE(s.t->physics().isIgnoring(*far.controller, hips));
 }
