@@ -137,6 +137,8 @@ TEST(EnemyAttack, WindUpStrikeAndDamage) {
         EnemyStreet s(true);
         EnemyAI& e = s.spawn({0.0f, 0.05f, 1.2f});
         e.playerDetectorScript->playerDetected = c.detected;
+        // Left on, the sensor would see the hero's body standing in it.
+        e.playerDetectorScript->setEnabled(c.detected);
         // The dash held on by hand: the dodge itself would end it.
         auto* defend = s.hero->getComponent<DefendMechanic>();
         ASSERT_NE(defend, nullptr);
