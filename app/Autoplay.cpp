@@ -83,6 +83,12 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         targetI_ = fromI_;
         targetJ_ = fromJ_ + (fromJ_ < city_.blocksZ ? 1 : -1);
     }
+    // Caught on a climbable wall on the way: climb back down to the street.
+    if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
+        frame.setAxis(InputAxes::Horizontal, 0.0f);
+        frame.setAxis(InputAxes::Vertical, -1.0f);
+        return;
+    }
     actionTime_ -= dt_;
     fightCooldown_ -= dt_;
     if (action_ != Action::Swing && action_ != Action::Fight && fightCooldown_ <= 0.0f &&

@@ -26,6 +26,9 @@ inline constexpr const char* PropSwingLeft = "Prop_Swing_Left";
 inline constexpr const char* PropSwingRight = "Prop_Swing_Right";
 inline constexpr const char* PropSwingLeftLetGo = "Prop_Swing_Left_Let_Go";
 inline constexpr const char* PropSwingRightLetGo = "Prop_Swing_Right_Let_Go";
+/// The fall squash: lying on the ground, then getting up.
+inline constexpr const char* Squashed = "Squashed";
+inline constexpr const char* SquashedGetUp = "Squashed_GetUp";
 /// The wall hang and the wall-jump flight, told apart by `AnimParams::WallState`.
 inline constexpr const char* WallJump = "WallJump";
 inline constexpr const char* Crouching = "Crouching";

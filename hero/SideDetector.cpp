@@ -8,8 +8,8 @@ namespace ch {
 
 void SideDetector::onTriggerEnter(Collider& other) {
     if (!SensorContact::tagged(other, Tags::Climbable)) return;
-    auto* mesh = other.object().getComponent<MeshCollider>();
-    if (mesh && mesh->enabled()) Building_Detected = true;
+    const auto* mesh = other.object().getComponent<MeshCollider>();
+    if (!mesh || mesh->enabled()) Building_Detected = true;
 }
 
 void SideDetector::onTriggerLeave(Collider& other) {

@@ -5,7 +5,9 @@
 namespace ch {
 
 /// Left or right side sensor for the side wall run: a climbable building beside the hero, counted
-/// only when its detailed mesh collider is on as it enters.
+/// when its close-contact shape is on as it enters. A building with a detailed mesh collider counts
+/// only while that mesh is on; a plain box building (the city's) counts by its box, which is its whole
+/// shape.
 class SideDetector : public Component {
     CH_COMPONENT(SideDetector)
   public:

@@ -18,6 +18,7 @@
 #include "platform/present/Renderer.h"
 #include "player_controller/PlayerController.h"
 #include "world/EnemyAI.h"
+#include "world/SARagdollTarget.h"
 
 namespace ch {
 
@@ -179,6 +180,9 @@ void WebDragMechanic::pull(SceneObject& target, EnemyAI& enemy) {
     }
     setKinematic(bone, true);
     pulled_ = &target;
+    SceneObject* ragdoll = enemy.enemyRagdollClone.get();
+    if (auto* aim = ragdoll ? ragdoll->getComponent<SARagdollTarget>() : nullptr; aim && spot)
+        aim->aimAt(spot->transform().position());
     if (dragDistance < kPlaceDistance) {
         if (floor) bone->transform().setPosition(floor->transform().position());
     } else if (spot) {

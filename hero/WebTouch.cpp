@@ -21,10 +21,10 @@ void WebTouch::onTriggerStay(Collider& other) {
     using namespace SensorContact;
     if (tagged(other, Tags::Climbable)) touchTime = kTouchHold;
     if (tagged(other, Tags::StreetProp)) {
-        if (GroundDetection::reportsAir(Prop_Ground_Detector.get())) {
-            Target_Prop = &other.object();
-            Prop_Detected = true;
-        }
+        // Only a touch in the air counts: a pole touched in the air and still touched after the
+        // landing must not start a swing on the ground.
+        Prop_Detected = GroundDetection::reportsAir(Prop_Ground_Detector.get());
+        if (Prop_Detected) Target_Prop = &other.object();
     }
 }
 

@@ -7,8 +7,9 @@
 namespace ch {
 
 /// A trigger close around the hero: is the hero pressed against a building (held for `touchTime` after
-/// the last contact), and is a street pole touched in the air. Without its ground sensor nobody can
-/// tell the air from the ground, so then no pole counts.
+/// the last contact), and is a street pole touched in the air. A pole still touched once the hero
+/// stands no longer counts. Without its ground sensor nobody can tell the air from the ground, so then
+/// no pole counts.
 class WebTouch : public Component {
     CH_COMPONENT(WebTouch)
   public:

@@ -25,8 +25,7 @@ constexpr bool kLater = true;
 }  // namespace
 
 // The order is fixed: every step reads what the steps before it wrote in the same pass. The steps
-// marked `kLater` are those of the features still to come (pull-up, climbing animation,
-// splashes); what runs is the rest.
+// marked `kLater` are those of the features still to come (splashes); what runs is the rest.
 const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ChangeColliderHeightForCrouch, true, false},
     {&PlayerController::RecomputeProbeMasks, false, false},
@@ -48,8 +47,8 @@ const PlayerController::PhysicsStep PlayerController::kPhysicsSteps[] = {
     {&PlayerController::ClimbingWall, true, true},
     {&PlayerController::JumpOffOfClimb, true, true},
     {&PlayerController::ClimbableObjectEdgeDetection, true, true},
-    {&PlayerController::PullingUpClimbableObject, true, true, kLater},
-    {&PlayerController::AnimatingClimbing, true, true, kLater},
+    {&PlayerController::PullingUpClimbableObject, true, true},
+    {&PlayerController::AnimatingClimbing, true, true},
     {&PlayerController::RotatePlayer, true, false},
     {&PlayerController::SettingPlayerSpeed, true, false},
     {&PlayerController::DetermineGroundedState, true, false},
@@ -105,8 +104,8 @@ void PlayerController::onFrame() {
     ServeBoostRequests();
     RefreshWorkingCopies();
     RefreshFeetPoint();
-    // The wall-jump and climbing detectors draw (`DrawWallJumpDetectors`, `DrawClimbingDetectors`)
-    // once those features exist.
+    DrawWallJumpDetectors();
+    DrawClimbingDetectors();
     FetchAnimator();
     if (inWater) return;
     CheckHeadHit();

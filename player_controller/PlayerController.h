@@ -343,6 +343,7 @@ class PlayerController : public Component {
     Ref<Component> wallScriptToEnable, wallScriptToDisable;
     bool currentlyEnablingAndDisablingWallScripts = false, wallScriptWarning = false;
     bool onWallScriptsFinished = false;
+    TextList grabbedScriptsToDisable, grabbedScriptsToEnable;  // the lists the grab switched
 
     // Swimming.
     bool inWater = false;
@@ -578,10 +579,43 @@ class PlayerController : public Component {
     void ClimbBurst(float dt);
     void ClimbMove(float horizontal, float vertical, float dt);
     void LetGoOfClimb();
-    void WallClimbingRotation();
-    void CheckIfStuck();
     void WallScriptEnablingDisabling();
     void DrawClimbingDetectors();
+
+    // Turning with the surface, stuck handling and the snap (PlayerControllerClimbRotation.cpp).
+    void WallClimbingRotation();
+    void CheckIfStuck();
+    void UnstickClimber();
+    bool rotationProbeSet(Vector3 startSide, Vector3 endSide, float state, bool aim);
+    bool stuckProbe(float length);
+
+    // Climbing animation (PlayerControllerClimbAnimation.cpp).
+    float climbPlaybackSpeed() const;
+
+    // Edges of the surface (PlayerControllerClimbEdges.cpp).
+    enum class EdgeHit { Miss, Other, Climbable };
+    EdgeHit edgeProbe(Vector3 from, Vector3 to);
+    bool edgeGroupClear(const Vector3* origins, int count);
+    Vector3 edgeRowOrigin(bool top, float side) const;
+    Vector3 topReference() const;
+    Vector3 bottomReference() const;
+    void RefreshColliderPoints();
+    void CheckClimbableSide(float side, bool& seen, bool& reached);
+
+    // Pull-up (PlayerControllerPullUp.cpp).
+    bool pullUpLocationProbe();
+    void StartPullUpIfAsked();
+
+    // Walking off the top and grabbing back on (PlayerControllerWalkOff.cpp).
+    struct LedgeLines {
+        Vector3 aFrom, aTo, cFrom, cTo;  // b runs from aTo back to aFrom
+    };
+    LedgeLines ledgeLines(int level, float side, bool turn) const;
+    bool ledgeTest(float side, bool turn);
+    bool middleTest(bool turn);
+    bool WalkedOffTheTop();
+    void TurnBackStep();
+    void GrabBackOn();
 
     // Swimming (PlayerControllerSwimming.cpp).
     void SplashCheck();

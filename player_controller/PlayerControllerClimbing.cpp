@@ -6,16 +6,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 
-// Climbing: profiles and their working copies, the climbing stages and the grab scripts.
+// Climbing: profiles and their working copies, the surface detectors, the climbing move and letting go.
 
 namespace ch {
-
-namespace {
-
-constexpr const char* kDisableOnGrabLead = "<color=red>The script to disable on grab named: </color>";
-constexpr const char* kEnableOnGrabLead = "<color=red>The script to enable on grab named: </color>";
-
-}  // namespace
 
 const PlayerController::Climbing* PlayerController::activeProfile() const {
     if (tagNum < 0 || static_cast<size_t>(tagNum) >= climbing.size()) return nullptr;
@@ -359,32 +352,5 @@ void PlayerController::ClimbableObjectEdgeDetection() {
         pullUpLocationAcquired = movingToPullUpLocation = pullingUp = false;
     }
 }
-
-void PlayerController::SnapToCenter() {}
-
-void PlayerController::TurnToGrabLadder() {}
-
-void PlayerController::CheckClimbableEdges() {}
-
-void PlayerController::PullingUpClimbableObject() {}
-
-void PlayerController::AnimatingClimbing() {}
-
-void PlayerController::WallClimbingRotation() {}
-
-void PlayerController::CheckIfStuck() {}
-
-// The profile's components are switched once when a climb, a turn back or a pull-up starts and back
-// once in the first free step; a missing name is logged once per grab.
-void PlayerController::WallScriptEnablingDisabling() {
-    const bool onSurface = currentlyClimbingWall || turnBack || back2 || pullingUp;
-    SwitchScriptLists(onSurface,
-                      {wallScriptsToDisableOnGrab(), wallScriptsToEnableOnGrab(), wallScriptToDisable,
-                       wallScriptToEnable, onWallScriptsFinished, currentlyEnablingAndDisablingWallScripts,
-                       wallScriptWarning, kDisableOnGrabLead, kEnableOnGrabLead});
-}
-
-// The climbing detectors are not built yet; once they are, they draw here through world().debugDraw().
-void PlayerController::DrawClimbingDetectors() {}
 
 }  // namespace ch

@@ -106,7 +106,7 @@ RigidBody* EnemyAI::rootBody() const {
 
 void EnemyAI::onStart() {
     controller = object().getComponent<CharacterBody>();
-    movDir.y = 2.0f;
+    movDir.y = kStartRise;
     if (WorldText* label = coinsText.get()) label->text = "+" + std::to_string(coinsGiven);
 }
 
@@ -168,8 +168,27 @@ Routine EnemyAI::attackPlayerTime() {
 }
 
 void EnemyAI::runController(float dt) {
+    moveBody(dt);
+    // Knock-back timer.
+    if (beingHit > 0.0f) {
+        hitsTaken = true;
+        countDown(beingHit, dt);
+    } else {
+        hitsTaken = false;
+    }
+    trackHero(dt);
+    runHitTimers(dt);
+    runAttackDecision();
+    playRequestedAttack();
+    runAirFight();
+    if (beginGravityTime > 0.0f)
+        countDown(beginGravityTime, dt);
+    else
+        beginGravity = true;
+}
+
+void EnemyAI::moveBody(float dt) {
     CharacterBody* body = controller.get();
-    // 1. Velocity from the move request while grounded.
     if (body && body->isGrounded()) {
         if (allowAIMovement) {
             movDir.x = xMove;
@@ -179,6 +198,8 @@ void EnemyAI::runController(float dt) {
             movDir.x = movDir.z = 0.0f;
         }
         movDir.y = 0.0f;
+        // The request for the next frame: this frame's velocity is already taken, so a stop lands a
+        // frame late.
         if (beingHit > 0.0f) {
             xMove = 0.0f;
             zMove = kKnockBack;
@@ -189,19 +210,14 @@ void EnemyAI::runController(float dt) {
         Vector3& active = allowAIMovement ? movDir : movDir2;
         active = transform().transformDirection(active) * kSpeed;
     }
-    // 2. Gravity and the move, grounded or not.
+    // In the air the horizontal velocity of the last grounded frame carries on.
     Vector3& active = allowAIMovement ? movDir : movDir2;
     active.y -= gravity * dt;
     if (!finite(active)) active = Vector3{};
     if (body) body->move(active * dt);
-    // 3. Knock-back timer.
-    if (beingHit > 0.0f) {
-        hitsTaken = true;
-        countDown(beingHit, dt);
-    } else {
-        hitsTaken = false;
-    }
-    // 4. The hero: look-up, chase and facing.
+}
+
+void EnemyAI::trackHero(float dt) {
     if (!playerController) {
         playerController = world().find(ObjectNames::Hero);
     } else if (fightingPlayer) {
@@ -211,7 +227,9 @@ void EnemyAI::runController(float dt) {
         moveForward = false;
         if (webbed) facePlayer(dt);
     }
-    // 5, 6. Injury and hit window.
+}
+
+void EnemyAI::runHitTimers(float dt) {
     if (injuredTime > 0.0f) {
         allowMove2 = false;
         countDown(injuredTime, dt);
@@ -224,74 +242,80 @@ void EnemyAI::runController(float dt) {
     } else if (allowPlayerLookAt) {
         lookAtPlayer = true;
     }
-    // 7. The attack cycle.
+}
+
+void EnemyAI::runAttackDecision() {
     if (takingHits > 0.0f) {
+        // A hit window interrupts the attack once, at its start.
         if (!revertDuringHits) {
             revertToChase();
             decideToRevert = false;
             stopAttackCycle();
             revertDuringHits = true;
         }
-    } else {
-        revertDuringHits = false;
-        if (decideToRevert) {
-            if (touchingEnemyFight || playingAttackAnim) {
-                attacking = true;
-                allowMove = allowPlayerLookAt = lookAtPlayer = moveForward = false;
-            } else {
-                revertToChase();
-                decideToRevert = false;
-            }
-        }
-        if (touchingEnemyFight) {
-            if (!setAttackPlayerTime) {
-                if (fightingPlayer) {
-                    stopAttackCycle();
-                    startAttackPlayerTime = startRoutine(attackPlayerTime());
-                }
-                setAttackPlayerTime = true;
-            }
+        return;
+    }
+    revertDuringHits = false;
+    if (decideToRevert) {
+        if (touchingEnemyFight || playingAttackAnim) {
+            attacking = true;
+            allowMove = allowPlayerLookAt = lookAtPlayer = moveForward = false;
+        } else {
+            revertToChase();
             decideToRevert = false;
-        } else if (!attacking) {
-            stopAttackCycle();
-            setAttackPlayerTime = false;
         }
     }
-    // 8. The requested attack animation.
-    if (playAttackAnim) {
-        whichAttackAnim = world().random().range(0, 3);
-        if (Animator* a = animator()) a->crossFade(EnemyNames::Attack[whichAttackAnim], 0.1f);
-        playAttackAnim = false;
+    if (touchingEnemyFight) {
+        if (!setAttackPlayerTime) {
+            if (fightingPlayer) {
+                stopAttackCycle();
+                startAttackPlayerTime = startRoutine(attackPlayerTime());
+            }
+            setAttackPlayerTime = true;
+        }
+        decideToRevert = false;
+    } else if (!attacking) {
+        stopAttackCycle();
+        setAttackPlayerTime = false;
     }
-    // 9, 10. Distance and the air fight.
+}
+
+void EnemyAI::playRequestedAttack() {
+    if (!playAttackAnim) return;
+    whichAttackAnim = world().random().range(0, 3);
+    if (Animator* a = animator())
+        a->crossFade(EnemyNames::Attack[std::clamp(whichAttackAnim, 0, 3)], kAttackFade);
+    playAttackAnim = false;
+}
+
+void EnemyAI::runAirFight() {
     const SceneObject* hero = playerController.get();
     playerDistance = hero ? Vector3::Distance(transform().position(), hero->transform().position()) : 0.0f;
-    if (hero) {
-        const float fallGravity = beginGravity ? 7.0f : 20.0f;
-        if (heroGrounded()) {
-            allowAIMovement = !webbed;
-            gravity = fallGravity;
-        } else {
-            allowAIMovement = false;
-            const FightMechanics* fight = hero->getComponent<FightMechanics>();
-            if (fight && fight->attacking > 0.0f) {
-                gravity = 1.0f;
-                const WebDragMechanic* drag = hero->getComponent<WebDragMechanic>();
-                const DragEnemyDetection* target = drag ? drag->dragEnemyDetector.get() : nullptr;
-                if (target && target->enemyDetected == &object() && fight->finalFistApplied) {
-                    isRagdoll = true;
-                    if (RigidBody* root = rootBody()) root->setKinematic(false);
-                }
-            } else {
-                gravity = fallGravity;
-            }
-        }
+    if (!hero) return;
+    const float fallGravity = beginGravity ? kFallGravity : kStartGravity;
+    if (heroGrounded()) {
+        allowAIMovement = !webbed;
+        gravity = fallGravity;
+        return;
     }
-    // 11.
-    if (beginGravityTime > 0.0f)
-        countDown(beginGravityTime, dt);
-    else
-        beginGravity = true;
+    allowAIMovement = false;
+    const FightMechanics* fight = hero->getComponent<FightMechanics>();
+    if (!fight || fight->attacking <= 0.0f) {
+        gravity = fallGravity;
+        return;
+    }
+    gravity = kAirFightGravity;
+    if (fight->finalFistApplied && isHerosDragTarget()) {
+        isRagdoll = true;
+        if (RigidBody* root = rootBody()) root->setKinematic(false);
+    }
+}
+
+bool EnemyAI::isHerosDragTarget() const {
+    const SceneObject* hero = playerController.get();
+    const WebDragMechanic* drag = hero ? hero->getComponent<WebDragMechanic>() : nullptr;
+    const DragEnemyDetection* sensor = drag ? drag->dragEnemyDetector.get() : nullptr;
+    return sensor && sensor->enemyDetected == &object();
 }
 
 // ---- attacks -------------------------------------------------------------------------------------
@@ -362,6 +386,33 @@ void EnemyAI::applyManoeuvre() {
     }
 }
 
+void EnemyAI::circle(float dt) {
+    if (!setDirection) {
+        drawManoeuvre();
+    } else if (runTowardsPlayerTime > 0.0f) {
+        countDown(runTowardsPlayerTime, dt);
+        if (!setIdleDirTime) {
+            idleDirTime = static_cast<float>(world().random().range(2, 3));
+            setIdleDirTime = true;
+        }
+        if (!setMoveDirection) {
+            applyManoeuvre();
+            setMoveDirection = true;
+        }
+    } else {
+        setMoveDirection = setIdleDirTime = false;
+        if (idleDirTime > 0.0f) {
+            // A knock-back keeps its push through the pause.
+            if (!hitsTaken) xMove = zMove = 0.0f;
+            setMoveFlags(false, false, false, false);
+            countDown(idleDirTime, dt);
+        } else {
+            setMoveStop = false;
+            drawManoeuvre();
+        }
+    }
+}
+
 void EnemyAI::runRandomizedMovement(float dt) {
     if (!allowAIMovement) {
         xMove = zMove = 0.0f;
@@ -373,28 +424,8 @@ void EnemyAI::runRandomizedMovement(float dt) {
             xMove = 0.0f;
             zMove = 1.0f;
             setMoveFlags(!touchingCriminal(), false, false, false);
-        } else if (!setDirection) {
-            drawManoeuvre();
-        } else if (runTowardsPlayerTime > 0.0f) {
-            countDown(runTowardsPlayerTime, dt);
-            if (!setIdleDirTime) {
-                idleDirTime = static_cast<float>(world().random().range(2, 3));
-                setIdleDirTime = true;
-            }
-            if (!setMoveDirection) {
-                applyManoeuvre();
-                setMoveDirection = true;
-            }
         } else {
-            setMoveDirection = setIdleDirTime = false;
-            if (idleDirTime > 0.0f) {
-                if (!hitsTaken) xMove = zMove = 0.0f;
-                setMoveFlags(false, false, false, false);
-                countDown(idleDirTime, dt);
-            } else {
-                setMoveStop = false;
-                drawManoeuvre();
-            }
+            circle(dt);
         }
     }
     if (touchingCriminal())
@@ -438,10 +469,23 @@ void EnemyAI::takeHit(const PlayerAttack& hitbox, float bossWindow) {
     hitAnim = world().random().range(0, 5);
     if (isBoss && takingHits <= 0.0f) return;
     if (!webbed && enemyGrounded())
-        if (Animator* a = animator()) a->play(EnemyNames::EnemyHit[hitAnim], -1, 0.0f);
+        if (Animator* a = animator()) a->play(EnemyNames::EnemyHit[std::clamp(hitAnim, 0, 5)], -1, 0.0f);
     if (SceneObject* bar = healthBarObject.get())
         if (Animator* a = bar->getComponent<Animator>()) a->play(EnemyNames::EnemyHealthBar_Hit, -1, 0.0f);
     health -= hitbox.meleeDamage;
+}
+
+void EnemyAI::meetStrike(const PlayerAttack& hitbox) {
+    // The one-hit latches re-arm only in a contact with the strike over.
+    if (!hitbox.touchingEnemy || !hitbox.fxPlaying) {
+        hitEnemy = hitEnemy2 = false;
+    } else if (hitbox.meleeAttacking && !hitEnemy) {
+        takeHit(hitbox, static_cast<float>(world().random().range(4, 5)));
+        hitEnemy = true;
+    } else if (!hitbox.meleeAttacking && hitbox.swordFighting && !hitEnemy2) {
+        takeHit(hitbox, kSwordWindow);
+        hitEnemy2 = true;
+    }
 }
 
 void EnemyAI::onTriggerEnter(Collider& other) {
@@ -452,19 +496,8 @@ void EnemyAI::onTriggerEnter(Collider& other) {
 void EnemyAI::onTriggerStay(Collider& other) {
     SceneObject& o = other.object();
     if (!isRagdoll) {
-        if (o.compareTag(Tags::PlayerAttack)) {
-            if (const PlayerAttack* hitbox = o.getComponent<PlayerAttack>()) {
-                if (!hitbox->touchingEnemy || !hitbox->fxPlaying) {
-                    hitEnemy = hitEnemy2 = false;
-                } else if (hitbox->meleeAttacking && !hitEnemy) {
-                    takeHit(*hitbox, static_cast<float>(world().random().range(4, 5)));
-                    hitEnemy = true;
-                } else if (!hitbox->meleeAttacking && hitbox->swordFighting && !hitEnemy2) {
-                    takeHit(*hitbox, kSwordWindow);
-                    hitEnemy2 = true;
-                }
-            }
-        }
+        if (o.compareTag(Tags::PlayerAttack))
+            if (const PlayerAttack* hitbox = o.getComponent<PlayerAttack>()) meetStrike(*hitbox);
         show(enemyShadow, enemyGrounded());
     } else if (playerController) {
         show(enemyShadow, heroGrounded());
@@ -488,16 +521,16 @@ void EnemyAI::resetFight() {
     show(fightSign, false);
     decideToRevert = true;
     playingAttackAnim = false;
-    idleDirTime = 4.0f;
-    dragCoolOffTime = 2.0f;
-    resetRunTowardsPlayerTime = 0.5f;
+    idleDirTime = kResetIdle;
+    dragCoolOffTime = kDragCoolOff;
+    resetRunTowardsPlayerTime = kCircleDelay;
 }
 
 void EnemyAI::runBeingWebbed(float dt) {
     if (!webbed) {
         setAnimBool(EnemyNames::Webbed, false);
         playWebbedAnim = false;
-        webbedTime = 6.0f;
+        webbedTime = kWebbedTime;
         show(webFX, false);
         if (!setFighting) {
             fightingPlayer = true;
@@ -507,7 +540,7 @@ void EnemyAI::runBeingWebbed(float dt) {
     }
     setAnimBool(EnemyNames::Webbed, true);
     if (!playWebbedAnim) {
-        if (Animator* a = animator()) a->crossFade(EnemyNames::WebbedState, 0.1f);
+        if (Animator* a = animator()) a->crossFade(EnemyNames::WebbedState, kWebbedFade);
         playWebbedAnim = true;
     }
     fightingPlayer = false;
@@ -545,7 +578,7 @@ void EnemyAI::getUp() {
         if (const SceneObject* rest = healthPos.get())
             bar->transform().setPosition(rest->transform().position());
     }
-    if (Animator* a = animator()) a->crossFade(EnemyNames::EnemyGetUp, 0.03f);
+    if (Animator* a = animator()) a->crossFade(EnemyNames::EnemyGetUp, kGetUpFade);
     if (SceneObject* copy = enemyRagdollClone.get()) {
         if (const Transform* root = ragdollRoot(); root && finite(root->position()))
             transform().setPosition(root->position());
@@ -589,35 +622,37 @@ void EnemyAI::runRagdoll(float dt) {
         runTowardsPlayerTime = 0.0f;
         countDown(resetRunTowardsPlayerTime, dt);
     }
-    ragdollTime = 3.0f;
+    ragdollTime = kRagdollTime;
 }
 
 void EnemyAI::runAfterFinalFist() {
     if (!enemyRagdollClone) return;
     const SceneObject* hero = playerController.get();
     const FightMechanics* fight = hero ? hero->getComponent<FightMechanics>() : nullptr;
-    const bool finalFist = fight && fight->finalFistApplied;
-    if (!finalFist) {
+    if (!fight || !fight->finalFistApplied) {
         pushEnemyDown = false;
         return;
     }
-    if (pushEnemyDown) return;
     // Only the drag target was ragdolled by the final fist; other lying enemies are left alone.
-    const WebDragMechanic* drag = hero->getComponent<WebDragMechanic>();
-    const DragEnemyDetection* target = drag ? drag->dragEnemyDetector.get() : nullptr;
-    if (!target || !(target->enemyDetected == &object())) return;
+    if (pushEnemyDown || !isHerosDragTarget()) return;
     if (RigidBody* root = rootBody()) root->addForce(enemyRagdollClone->transform().up() * kSlamForce);
     pushEnemyDown = true;
 }
 
 // ---- health and death ----------------------------------------------------------------------------
 
+BossHealthBarDisplay* EnemyAI::bossBar() {
+    if (!bossBar_)
+        if (SceneObject* canvas = world().find(FlowObjects::InGameCanvas))
+            bossBar_ = canvas->getComponent<BossHealthBarDisplay>();
+    return bossBar_.get();
+}
+
 void EnemyAI::runHealth() {
     const float top = isBoss ? kBossMaxHealth : kMaxHealth;
     health = std::isfinite(health) ? std::clamp(health, 0.0f, top) : 0.0f;
     if (isBoss) {
-        SceneObject* canvas = world().find(FlowObjects::InGameCanvas);
-        BossHealthBarDisplay* bar = canvas ? canvas->getComponent<BossHealthBarDisplay>() : nullptr;
+        BossHealthBarDisplay* bar = bossBar();
         if (bar && !setBossBar) {
             bar->bossHealthBarEnabled = true;
             if (UIText* label = bar->bossNameLabel.get()) label->text = bossName;
@@ -626,11 +661,28 @@ void EnemyAI::runHealth() {
         if (bar) bar->health = health;
     }
     if (Renderer* fill = enemyHealthMesh.get()) {
-        const auto& mat = health >= 70.0f ? healthFullMat : health >= 30.0f ? healthMediumMat : healthBadMat;
+        const auto& mat = health >= kFullBand     ? healthFullMat
+                          : health >= kMediumBand ? healthMediumMat
+                                                  : healthBadMat;
         if (mat) fill->setSharedMaterial(mat);
     }
     if (SceneObject* part = enemyHealthPart.get())
         part->transform().setLocalScale({health / top, 1.0f, 1.0f});
+}
+
+void EnemyAI::knockOut() {
+    playKnockOutFX = true;
+    playRandomClip(knockOutSound.get(), knockOutClips, world().random());
+    if (SceneObject* fx = knockOutFX.get()) {
+        fx->transform().setParent(nullptr);
+        fx->setActive(true);
+    }
+    if (!isBoss) playRandomClip(screamSound.get(), screamClips, world().random());
+    SceneObject* save = world().find(ObjectNames::GameManager);
+    if (auto* game = save ? save->getComponent<GameManager>() : nullptr) {
+        game->VelkorCoins += coinsGiven;
+        world().store().setInt(EnemyNames::VelkorCoinsKey, game->VelkorCoins);
+    }
 }
 
 void EnemyAI::runDead() {
@@ -639,27 +691,12 @@ void EnemyAI::runDead() {
     show(healthBarObject, false);
     isRagdoll = true;
     if (isBoss && !disableBossBar) {
-        SceneObject* canvas = world().find(FlowObjects::InGameCanvas);
-        if (auto* bar = canvas ? canvas->getComponent<BossHealthBarDisplay>() : nullptr)
-            bar->bossHealthBarEnabled = false;
+        if (BossHealthBarDisplay* bar = bossBar()) bar->bossHealthBarEnabled = false;
         disableBossBar = true;
     }
     RigidBody* root = rootBody();
     if (root) root->setKinematic(false);
-    if (!playKnockOutFX) {
-        playKnockOutFX = true;
-        playRandomClip(knockOutSound.get(), knockOutClips, world().random());
-        if (SceneObject* fx = knockOutFX.get()) {
-            fx->transform().setParent(nullptr);
-            fx->setActive(true);
-        }
-        if (!isBoss) playRandomClip(screamSound.get(), screamClips, world().random());
-        SceneObject* save = world().find(ObjectNames::GameManager);
-        if (auto* game = save ? save->getComponent<GameManager>() : nullptr) {
-            game->VelkorCoins += coinsGiven;
-            world().store().setInt(EnemyNames::VelkorCoinsKey, game->VelkorCoins);
-        }
-    }
+    if (!playKnockOutFX) knockOut();
     if (root && !pushRagdoll) {
         root->addForce(enemyRagdollClone->transform().forward() * kThrowForce);
         pushRagdoll = true;

@@ -13,6 +13,7 @@ namespace ch {
 
 class Animator;
 class AudioClip;
+class BossHealthBarDisplay;
 class AudioSource;
 class CharacterBody;
 class EnemyTouch;
@@ -38,21 +39,35 @@ class WorldText;
 class EnemyAI : public Component {
     CH_COMPONENT(EnemyAI)
   public:
-    static constexpr float kSpeed = 5.0f;           // m/s per unit of move request
-    static constexpr float kChaseDistance = 10.0f;  // m at and beyond which the enemy runs at the hero
-    static constexpr float kKnockBack = -0.4f;      // forward move request while knocked back
-    static constexpr float kStrafe = 0.15f;         // move request of the strafes and the back step
-    static constexpr float kStrikeTime = 1.0f;      // s of the strike phase of the attack cycle
-    static constexpr float kDamage = 15.0f;         // hero health per landed strike
-    static constexpr float kHitKnockBack = 0.2f;    // s of knock-back after a hit
-    static constexpr float kHitWindow = 0.9f;       // s a hit keeps an ordinary enemy from attacking
-    static constexpr float kInjuredTime = 1.2f;     // s a hit stops the enemy
-    static constexpr float kSwordWindow = 3.0f;     // s of a boss's hit window opened by the sword
-    static constexpr float kWebDrain = 4.0f;        // health per second while webbed
-    static constexpr float kSlamForce = -13000.0f;  // N along the copy's up at the final fist
-    static constexpr float kThrowForce = -5000.0f;  // N along the copy's forward at death
-    static constexpr float kBossMaxHealth = 1000.0f;
-    static constexpr float kMaxHealth = 100.0f;
+    static constexpr float kSpeed = 5.0f;             // m/s per unit of move request
+    static constexpr float kChaseDistance = 10.0f;    // m at and beyond which the enemy runs at the hero
+    static constexpr float kKnockBack = -0.4f;        // forward move request while knocked back
+    static constexpr float kStrafe = 0.15f;           // move request of the strafes and the back step
+    static constexpr float kStrikeTime = 1.0f;        // s of the strike phase of the attack cycle
+    static constexpr float kDamage = 15.0f;           // hero health per landed strike
+    static constexpr float kHitKnockBack = 0.2f;      // s of knock-back after a hit
+    static constexpr float kHitWindow = 0.9f;         // s a hit keeps an ordinary enemy from attacking
+    static constexpr float kInjuredTime = 1.2f;       // s a hit stops the enemy
+    static constexpr float kSwordWindow = 3.0f;       // s of a boss's hit window opened by the sword
+    static constexpr float kWebDrain = 4.0f;          // health per second while webbed
+    static constexpr float kSlamForce = -13000.0f;    // N along the copy's up at the final fist
+    static constexpr float kThrowForce = -5000.0f;    // N along the copy's forward at death
+    static constexpr float kBossMaxHealth = 1000.0f;  // health points
+    static constexpr float kMaxHealth = 100.0f;       // health points
+    static constexpr float kFullBand = 70.0f;         // health points from which the bar is full-coloured
+    static constexpr float kMediumBand = 30.0f;       // health points from which it is medium-coloured
+    static constexpr float kStartRise = 2.0f;         // m/s up on the first frame
+    static constexpr float kStartGravity = 20.0f;     // m/s² until `beginGravity`
+    static constexpr float kFallGravity = 7.0f;       // m/s² afterwards
+    static constexpr float kAirFightGravity = 1.0f;   // m/s² while the hero attacks in the air
+    static constexpr float kResetIdle = 4.0f;         // s of circle pause after the web or a ragdoll
+    static constexpr float kDragCoolOff = 2.0f;       // s without attacks after the web or a ragdoll
+    static constexpr float kCircleDelay = 0.5f;       // s the circle manoeuvre timer is held at 0 then
+    static constexpr float kWebbedTime = 6.0f;        // s the web holds
+    static constexpr float kRagdollTime = 3.0f;       // s a live ragdoll lasts
+    static constexpr float kAttackFade = 0.1f;        // fraction of the attack state's length
+    static constexpr float kWebbedFade = 0.1f;        // fraction of the webbed state's length
+    static constexpr float kGetUpFade = 0.03f;        // fraction of the get-up state's length
 
     float health = 100.0f;
     bool isRagdoll = false;
@@ -63,7 +78,7 @@ class EnemyAI : public Component {
     std::string bossName = "Rebel";
     Ref<CharacterBody> controller;
     Vector3 movDir{};
-    float gravity = 20.0f;
+    float gravity = kStartGravity;
     Vector3 movDir2{};
     bool allowAIMovement = true;
     bool fightingPlayer = false;
@@ -117,9 +132,9 @@ class EnemyAI : public Component {
     float beginGravityTime = 0.0f;
     bool beginGravity = false;
     float beginGroundTime = 0.3f;
-    float ragdollTime = 3.0f;
+    float ragdollTime = kRagdollTime;
     bool playWebbedAnim = false;
-    float webbedTime = 6.0f;
+    float webbedTime = kWebbedTime;
     bool setFighting = false;
     bool setBossBar = false, disableBossBar = false;
     Ref<WorldText> coinsText;
@@ -154,6 +169,18 @@ class EnemyAI : public Component {
   private:
     void runRagdoll(float dt);
     void runController(float dt);
+    void moveBody(float dt);
+    void trackHero(float dt);
+    void runHitTimers(float dt);
+    void runAttackDecision();
+    void playRequestedAttack();
+    void runAirFight();
+    void circle(float dt);
+    void meetStrike(const PlayerAttack& hitbox);
+    void knockOut();
+    bool isHerosDragTarget() const;
+    /// The boss display on the in-game canvas, looked up again while it is missing.
+    BossHealthBarDisplay* bossBar();
     void runHealth();
     void runDead();
     void runRandomizedMovement(float dt);
@@ -182,6 +209,8 @@ class EnemyAI : public Component {
     void setAnimBool(const char* name, bool on);
     void setMoveFlags(bool run, bool left, bool right, bool back);
     void show(const Ref<SceneObject>& o, bool on);
+
+    Ref<BossHealthBarDisplay> bossBar_;
 };
 
 }  // namespace ch

@@ -5,6 +5,11 @@
 
 namespace ch {
 
+void SARagdollTarget::aimAt(Vector3 point) {
+    if (SceneObject* contain = initialPelvisContain.get(); contain && point.isFinite())
+        contain->transform().lookAt(point);
+}
+
 void SARagdollTarget::onFrame() {
     SceneObject* p = pelvis.get();
     const SceneObject* rest = initialPelvisRot.get();

@@ -70,6 +70,20 @@ TEST(PoleSwing, StartConditions) {
     }
 }
 
+TEST(PoleSwing, APoleTouchedInTheAirStartsNoSwingAfterTheLanding) {
+    PoleStreet s;
+    s.swing->Prop_Time = 5.0f;  // touched while the last swing cools down
+    s.steps(3);
+    ASSERT_TRUE(s.touch->Prop_Detected);
+    s.land();
+    s.swing->Prop_Time = 0.0f;
+    s.steps(5);
+    EXPECT_FALSE(s.swing->Prop_Swinging) << "standing beside the pole";
+    EXPECT_FALSE(s.touch->Prop_Detected);
+    s.hero->transform().setPosition({0.0f, 4.0f, 0.0f});
+    EXPECT_TRUE(s.untilSwinging()) << "in the air again, the same pole swings";
+}
+
 TEST(PoleSwing, Timeline) {
     PoleStreet s;
     const float fallSpeed = s.web->Rope_Fall_Speed;

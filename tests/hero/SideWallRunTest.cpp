@@ -16,13 +16,13 @@ namespace {
 /// The hero high over an empty street; the side sensors report what the test says, as they do with a
 /// "Vines" building beside the hero.
 struct RunStreet : WebStreet {
-    RunStreet() : WebStreet(setup()) {
+    explicit RunStreet(const Setup& setup = quietStreet()) : WebStreet(setup) {
         run = hero->getComponent<SideWallRun>();
         left = run->Left_Side_Detector->getComponent<SideDetector>();
         right = run->Right_Side_Detector->getComponent<SideDetector>();
         t.build([&](World&) { probe = &hero->addComponent<FrameBoostProbe>(); });
     }
-    static Setup setup() {
+    static Setup quietStreet() {
         Setup s = inTheAir(30.0f);
         s.buildings = {rightWall(40.0f)};
         return s;
@@ -70,6 +70,27 @@ TEST(SideWallRun, RunsAlongTheBuildingBesideTheHero) {
         const Vector3 pivot = s.run->Side_Run_Pivot->transform().position();
         const Vector3 point = (c.left ? s.run->Side_Run_Left : s.run->Side_Run_Right)->transform().position();
         EXPECT_LT((pivot - point).magnitude(), 0.05f) << "the pivot leans toward the wall";
+    }
+}
+
+// The city's buildings are plain boxes: falling past one, the side sensor sees it and the run holds
+// the hero up beside it.
+TEST(SideWallRun, RunsAlongABoxBuildingOfTheCity) {
+    for (const bool onLeft : {true, false}) {
+        SCOPED_TRACE(onLeft ? "building on the left" : "building on the right");
+        WebStreet::Setup setup = WebStreet::inTheAir(20.0f);
+        setup.buildings = {onLeft ? WebStreet::leftWall(0.8f) : WebStreet::rightWall(0.8f)};
+        RunStreet s(setup);
+        s.stick(0.0f, 1.0f);
+        s.steps(10);
+        EXPECT_TRUE((onLeft ? s.left : s.right)->Building_Detected);
+        EXPECT_FALSE((onLeft ? s.right : s.left)->Building_Detected);
+        EXPECT_EQ(s.heroState(), onLeft ? AnimStates::SideRunLeft : AnimStates::SideRunRight);
+        EXPECT_EQ(s.controller->jumping.maxFallingSpeed, 0.0f);
+        const float height = s.hero->transform().position().y;
+        s.steps(20);
+        EXPECT_NEAR(s.hero->transform().position().y, height, 0.05f) << "no falling along the wall";
+        EXPECT_GT(s.hero->transform().position().z, 1.0f) << "running along it";
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FrameBoostProbe.h"
 #include "WebFixture.h"
 #include "contract/AnimationNames.h"
@@ -12,6 +14,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/present/AudioSource.h"
 #include "world/EnemyAI.h"
+#include "world/SARagdollTarget.h"
 
 using namespace ch;
 using namespace ch::test;
@@ -61,6 +64,11 @@ struct DragStreet : WebStreet {
             c.airSpot = &w.createObject("AirSpot", &c.body->transform());
             c.airSpot->transform().setPosition(at + Vector3{0.0f, 2.0f, -1.0f});
             c.enemy->enemyRagdollClone = &ragdoll;
+            ragdoll.addComponentWith<SARagdollTarget>([&](SARagdollTarget& aim) {
+                aim.pelvis = c.bone;
+                aim.initialPelvisContain = &ragdoll;
+                aim.initialPelvisRot = &ragdoll;
+            });
             c.enemy->playerAirSpot = c.airSpot;
         });
         return c;
@@ -87,7 +95,7 @@ TEST(WebDrag, APressWithoutATargetOnlyPlaysThePullAndTheSound) {
         s.pressDrag();
         EXPECT_EQ(s.heroState(), inAir ? AnimStates::WebDragAir : AnimStates::WebDragGround);
         EXPECT_TRUE(s.drag->webSound->isPlaying());
-        EXPECT_EQ(s.getUp->fallTime, 0.0f);
+        EXPECT_LT(s.getUp->fallTime, 0.05f) << "reset; the timer counts on from zero";
         EXPECT_EQ(s.probe->dragJumps, 0) << "no boost";
         EXPECT_FALSE(s.drag->dragged);
         EXPECT_FALSE(s.web->webDragged);
@@ -106,7 +114,7 @@ TEST(WebDrag, InTheAirWithATargetTheBoostAndTheLongCombo) {
     EXPECT_FLOAT_EQ(s.fight->skyFightTime, WebDragMechanic::kDraggedSkyFight);
     EXPECT_TRUE(s.web->webDragged);
     EXPECT_TRUE(s.drag->dragged);
-    EXPECT_EQ(s.getUp->fallTime, 0.0f);
+    EXPECT_LT(s.getUp->fallTime, 0.05f) << "reset; the timer counts on from zero";
 }
 
 TEST(WebDrag, TheGroundDragPullsTheRagdollToTheSpotAndPutsItDown) {
@@ -122,6 +130,12 @@ TEST(WebDrag, TheGroundDragPullsTheRagdollToTheSpotAndPutsItDown) {
     const Vector3 spot = s.drag->dragSpot->transform().position();
     EXPECT_NEAR((c.bone->transform().position() - last).magnitude(), 13.0f * 0.02f, 1e-3f);
     EXPECT_LT(Vector3::Distance(c.bone->transform().position(), spot), Vector3::Distance(last, spot));
+    // On the way the ragdoll turns to the spot, and its held pelvis with it.
+    s.steps(1);
+    const Transform& ragdoll = c.enemy->enemyRagdollClone->transform();
+    const Vector3 toSpot = (s.drag->dragSpot->transform().position() - ragdoll.position()).normalized();
+    EXPECT_GT(Vector3::Dot(ragdoll.forward(), toSpot), 0.999f);
+    EXPECT_GT(std::abs(Quaternion::Dot(c.bone->transform().rotation(), ragdoll.rotation())), 0.9999f);
     // The put-down may remove the ragdoll's bones; the criminal then stands where its root bone lay.
     const Ref<SceneObject> bone(c.bone);
     const Ref<SceneObject> body(c.body);

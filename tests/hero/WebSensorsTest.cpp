@@ -133,6 +133,7 @@ TEST(WebTouch, APoleCountsOnlyInTheAir) {
         s.t.build([&](World& w) {
             pole = &w.createObject("StreetPole");
             pole->setTag(Tags::StreetProp);
+            pole->setLayer(Layers::StreetProp);  // as the city's: no ground to the feet
             pole->transform().setPosition(s.hero->transform().position() + Vector3{0.3f, 1.0f, 0.0f});
             pole->addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({0.2f, 6.0f, 0.2f}); });
         });

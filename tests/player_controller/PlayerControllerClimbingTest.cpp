@@ -24,7 +24,8 @@ struct ClimbSetup {
 };
 
 /// A floor with its top at 0, a wall 4 m wide whose face is `gap` ahead of the hero, and the hero
-/// facing it with the "Vines" profile.
+/// facing it with a profile for walls (no snap toward the wall's middle, which would pull a rigid body
+/// into it).
 std::unique_ptr<HeroScene> climbScene(const ClimbSetup& setup) {
     return std::make_unique<HeroScene>(
         [&](World& w) {
@@ -34,6 +35,7 @@ std::unique_ptr<HeroScene> climbScene(const ClimbSetup& setup) {
         },
         HeroSetup{.position = {0.0f, setup.heroHeight, 0.0f}, .configure = [&](PlayerController& pc) {
                       pc.climbing = {climbingProfile(Tags::Climbable)};
+                      pc.climbing[0]->snapToCenterOfObject = false;
                       if (setup.configure) setup.configure(pc);
                   }});
 }
