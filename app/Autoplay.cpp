@@ -68,6 +68,11 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     // A criminal close by comes first; the tour goes on once the fight is over.
     const bool fighting = action_ == Action::Fight || criminalNearby(world, *h);
     if (!fighting && playTours(frame, world, *h)) return;
+    // A building face caught on the way by a jump: jump off it rather than climb on along the street.
+    if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
+        frame.tap(InputButtons::Jump);
+        return;
+    }
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.
         Vector3 p = h->transform().position();

@@ -138,6 +138,8 @@ TEST(EnemyAttack, WindUpStrikeAndDamage) {
         // The hit sensor's answer held by hand: its own contact step would change it.
         e.playerDetectorScript->setEnabled(false);
         e.playerDetectorScript->playerDetected = c.detected;
+        // Left on, the sensor would see the hero's body standing in it.
+        e.playerDetectorScript->setEnabled(c.detected);
         // The dash held on by hand: the dodge itself would end it.
         auto* defend = s.hero->getComponent<DefendMechanic>();
         ASSERT_NE(defend, nullptr);

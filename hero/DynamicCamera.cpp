@@ -1,0 +1,3 @@
+#include "hero/DynamicCamera.h"
+
+// Fields only for now: the camera effects bring the steps.
