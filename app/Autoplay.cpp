@@ -83,10 +83,12 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         targetI_ = fromI_;
         targetJ_ = fromJ_ + (fromJ_ < city_.blocksZ ? 1 : -1);
     }
-    // Caught on a climbable wall on the way: climb back down to the street.
+    // Caught on a climbable wall on the way: climb back down to the street and jump off there.
     if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
         frame.setAxis(InputAxes::Horizontal, 0.0f);
         frame.setAxis(InputAxes::Vertical, -1.0f);
+        if (pc->grounded.currentlyGrounded && (letGoFrames_ = (letGoFrames_ + 1) % kPressEvery) == 0)
+            frame.tap(InputButtons::Jump);
         return;
     }
     actionTime_ -= dt_;
@@ -258,7 +260,8 @@ void Autoplay::pickNextCrossing() {
 
 void Autoplay::chooseAction() {
     int roll = random_.range(0, 11);
-    if (roll >= 10 || swingWanted_) {
+    // A swing one time in four.
+    if (roll >= 9 || swingWanted_) {
         swingWanted_ = false;
         action_ = Action::Swing;
         actionTime_ = 8.0f;
