@@ -44,6 +44,13 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
                         1.0f);  // every face of the course that is climbed first looks back at the start
     const float turned = std::fabs(Mathf::DeltaAngle(grabYaw_, hero.transform().eulerAngles().y));
 
+    const bool walking = step_ == Step::WalkToColumn || step_ == Step::WalkToBlock;
+    if (walking && climbing) {
+        // A face caught on the way (after a fight, say): climb down it and let go at its foot.
+        climbStick(frame, 0.0f, -1.0f);
+        return true;
+    }
+
     switch (step_) {
         case Step::WalkToColumn:
             if (walkTo(frame, world, hero, course_.column - ahead * 2.0f, 0.3f)) next(Step::GrabColumn);
@@ -116,7 +123,6 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
         case Step::Done:
             break;
     }
-    const bool walking = step_ == Step::WalkToColumn || step_ == Step::WalkToBlock;
     if (time_ > (walking ? kWalkGiveUp : kGiveUp)) next(Step::Done);
     return step_ != Step::Done;
 }

@@ -1,6 +1,7 @@
 #include "app/GameTours.h"
 
 #include "app/ClimbTour.h"
+#include "app/RideTour.h"
 #include "app/WallTour.h"
 
 namespace ch {
@@ -14,6 +15,7 @@ AutoplayTours wallTourOnly(uint64_t seed, const CityLayout& city) {
 AutoplayTours gameTours(uint64_t seed, const CityLayout& city) {
     AutoplayTours tours = wallTourOnly(seed, city);
     // Each tour after the alley adds itself here, one line each.
+    tours.push_back(std::make_unique<RideTour>(city));
     tours.push_back(std::make_unique<ClimbTour>(seed, city));
     return tours;
 }

@@ -6,6 +6,7 @@
 #include "content/HeroClimbing.h"
 #include "content/HeroPoses.h"
 #include "content/PowerClips.h"
+#include "content/hero/LandingRig.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
 
@@ -84,6 +85,7 @@ std::shared_ptr<AnimatorController> build() {
     addWebStates(*c);
     addWallStates(*c);
     addFightStates(*c);
+    addSquashStates(*c);
     addPowerStates(*c);
     addHeroPoses(*c);
     return c;

@@ -26,6 +26,9 @@ inline constexpr const char* PropSwingLeft = "Prop_Swing_Left";
 inline constexpr const char* PropSwingRight = "Prop_Swing_Right";
 inline constexpr const char* PropSwingLeftLetGo = "Prop_Swing_Left_Let_Go";
 inline constexpr const char* PropSwingRightLetGo = "Prop_Swing_Right_Let_Go";
+/// The fall squash: lying on the ground, then getting up.
+inline constexpr const char* Squashed = "Squashed";
+inline constexpr const char* SquashedGetUp = "Squashed_GetUp";
 /// The wall hang and the wall-jump flight, told apart by `AnimParams::WallState`.
 inline constexpr const char* WallJump = "WallJump";
 inline constexpr const char* Crouching = "Crouching";
@@ -85,5 +88,20 @@ inline constexpr const char* WebMove = "Web_Move";
 namespace AnimClips {
 inline constexpr const char* WindLetGo = "Wind_Let_Go";
 }  // namespace AnimClips
+
+/// The hero camera rig's own animator: its states and parameters.
+namespace CameraRigNames {
+inline constexpr const char* Default = "Camera_Default";
+inline constexpr const char* Web = "Camera_Web";
+inline constexpr const char* Air = "Camera_Air";
+inline constexpr const char* Move = "Move";
+inline constexpr const char* Fight = "Fight";
+}  // namespace CameraRigNames
+
+/// The footstep events of the hero's walk and run clips.
+namespace FootstepEvents {
+inline constexpr const char* Step = "Step_Sound";
+inline constexpr const char* RunStep = "RunStepSound";
+}  // namespace FootstepEvents
 
 }  // namespace ch

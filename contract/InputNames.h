@@ -24,6 +24,7 @@ inline constexpr const char* Defend = "Defend";
 inline constexpr const char* WebDrag = "Web Drag";
 inline constexpr const char* Fly = "Fly";
 inline constexpr const char* Pause = "Pause";
+inline constexpr const char* Sprint = "Sprint";
 }  // namespace InputButtons
 
 /// Key codes the game reads.

@@ -4,12 +4,14 @@
 
 namespace ch {
 
-/// The on-screen look pad's pressed state. For now only the flag the hero camera reads; the pad's own
-/// reading comes with the camera effects.
+/// The on-screen look pad's pressed state, on the pad's object: read by the hero camera, which turns
+/// with the pad on the ground only while it is pressed.
 class PadDetector : public Component {
     CH_COMPONENT(PadDetector)
   public:
     bool touchingPad = false;
+
+    void onFrame() override;
 };
 
 }  // namespace ch

@@ -86,7 +86,6 @@ TEST_P(OrbitLook, TurnsByTheGameRulePerStep) {
     ASSERT_TRUE(g.camera->Game_Manager_Save);
     g.game->sensX = c.sensX;
     g.game->sensY = c.sensY;
-    g.pad->touchingPad = c.touchingPad;
     if (c.climbing) g.holdClimbing();
     if (c.webbing) {
         g.web->setEnabled(false);
@@ -97,7 +96,7 @@ TEST_P(OrbitLook, TurnsByTheGameRulePerStep) {
     g.camera->allowCamRot = c.allowCamRot;
     g.camera->allowCamRot2 = c.allowCamRot2;
     g.t.input().setStick(c.stick.x, c.stick.y);
-    g.t.input().setLookPad(false, c.look);
+    g.t.input().setLookPad(c.touchingPad, c.look);
     g.steps(1);
     const float yaw = g.camera->xDeg, pitch = g.camera->yDeg;
     g.steps(2);

@@ -13,6 +13,7 @@
 #include "hero/FightMechanics.h"
 #include "hero/GroundDetection.h"
 #include "hero/PlayerAttack.h"
+#include "hero/PlayerLanding.h"
 #include "hero/PlayerStatus.h"
 #include "hero/SwordButtonDisplay.h"
 #include "hero/WebMechanics.h"
@@ -194,6 +195,9 @@ TEST(FightMechanics, AirComboClosesUntilTouchdown) {
         s.frames(1);
         EXPECT_TRUE(s.fight->allowFighting2);
         EXPECT_FLOAT_EQ(s.fight->skyFightTime, FightMechanics::kSkyFightTime);
+        auto* landing = s.hero->getComponent<PlayerLanding>();
+        for (int i = 0; i < 60 && landing->playingLandAnim; ++i)
+            s.frames(1);  // the touchdown's landing first
         s.press(InputButtons::Fire1);
         EXPECT_FLOAT_EQ(s.fight->fightingTime, FightMechanics::kWindow);
     }

@@ -369,7 +369,7 @@ TEST(SuperPowers, WebShootOnlyOnTheGroundFiresTheProjectile) {
     s.t.step(2);
     EXPECT_NE(s.heroState(), PowerStates::WebShoot) << "not in the air";
 
-    s.land();
+    s.landAndRecover();
     s.tap(PowerInputs::WebShoot);
     s.t.step(2);
     EXPECT_EQ(s.heroState(), PowerStates::WebShoot);

@@ -138,14 +138,14 @@ TEST(PlayerStatus, RagdollFallsOntoTheStreet) {
     EXPECT_LT(head->position().y, 0.9f);
 }
 
-// A death in a fall squash keeps the squash: no freeze and no ragdoll, but the end screen comes.
+// A death in a fall squash keeps the squash: frozen by the squash, no ragdoll, but the end screen comes.
 TEST(PlayerStatus, SquashedDeathKeepsTheSquash) {
     CombatStreet s;
-    auto& getUp = s.hero->addComponent<GetUpMechanic>();
+    auto& getUp = *s.hero->getComponent<GetUpMechanic>();
     getUp.squashed = true;
     s.status->health = 0.0f;
     s.frames(10);
-    EXPECT_FALSE(s.freeze->playerFrozen);
+    EXPECT_TRUE(s.freeze->playerFrozen);
     EXPECT_TRUE(s.status->playerModel->activeSelf());
     EXPECT_FALSE(s.status->playableRagdolls[0]->activeSelf());
     s.frames(300);

@@ -95,7 +95,7 @@ TEST(WebDrag, APressWithoutATargetOnlyPlaysThePullAndTheSound) {
         s.pressDrag();
         EXPECT_EQ(s.heroState(), inAir ? AnimStates::WebDragAir : AnimStates::WebDragGround);
         EXPECT_TRUE(s.drag->webSound->isPlaying());
-        EXPECT_EQ(s.getUp->fallTime, 0.0f);
+        EXPECT_LT(s.getUp->fallTime, 0.05f) << "reset; the timer counts on from zero";
         EXPECT_EQ(s.probe->dragJumps, 0) << "no boost";
         EXPECT_FALSE(s.drag->dragged);
         EXPECT_FALSE(s.web->webDragged);
@@ -114,7 +114,7 @@ TEST(WebDrag, InTheAirWithATargetTheBoostAndTheLongCombo) {
     EXPECT_FLOAT_EQ(s.fight->skyFightTime, WebDragMechanic::kDraggedSkyFight);
     EXPECT_TRUE(s.web->webDragged);
     EXPECT_TRUE(s.drag->dragged);
-    EXPECT_EQ(s.getUp->fallTime, 0.0f);
+    EXPECT_LT(s.getUp->fallTime, 0.05f) << "reset; the timer counts on from zero";
 }
 
 TEST(WebDrag, TheGroundDragPullsTheRagdollToTheSpotAndPutsItDown) {

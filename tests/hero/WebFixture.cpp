@@ -2,6 +2,7 @@
 
 #include "content/City.h"
 #include "hero/GroundDetection.h"
+#include "hero/PlayerLanding.h"
 #include "hero/RopeMechanics.h"
 #include "hero/WebMechanics.h"
 #include "hero/WebRays.h"
@@ -50,6 +51,14 @@ void WebStreet::land() {
     for (int i = 0; i < 10 && !ground->isGrounded; ++i)
         steps(1);
     steps(1);  // the contact comes after the physics steps of the components
+}
+
+void WebStreet::landAndRecover() {
+    land();
+    const auto* landing = hero->getComponent<PlayerLanding>();
+    for (int i = 0; i < 60 && landing && (landing->playingLandAnim || landing->Disable_Movement_Time > 0.0f);
+         ++i)
+        steps(1);
 }
 
 std::string WebStreet::heroState() const {

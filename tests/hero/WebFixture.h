@@ -84,6 +84,8 @@ struct WebStreet : GameHeroScene {
     /// Puts the hero down on the street and runs until the web swing has seen its ground sensor report
     /// ground.
     void land();
+    /// `land`, then the touchdown's landing animation and hold run out.
+    void landAndRecover();
     /// The name of the state layer 0 of the hero's animator plays or fades into.
     std::string heroState() const;
 };
