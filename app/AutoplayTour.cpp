@@ -13,6 +13,14 @@ void setStickToward(InputFrame& frame, Vector3 direction, float frameYaw) {
     frame.setAxis(InputAxes::Vertical, local.z);
 }
 
+bool walkToward(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach) {
+    Vector3 to = target - hero.transform().position();
+    to.y = 0.0f;
+    if (to.magnitude() < reach) return true;
+    setStickToward(frame, to, cameraYaw(world));
+    return false;
+}
+
 float cameraYaw(World& world) {
     SceneObject* cam = world.find(ObjectNames::HeroCamera);
     return cam ? cam->transform().eulerAngles().y : 0.0f;

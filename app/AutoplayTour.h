@@ -24,6 +24,9 @@ class AutoplayTour {
 /// Sets the stick to walk along the world direction `direction` as the player sees it: relative to
 /// the yaw `frameYaw` (degrees) of the view.
 void setStickToward(InputFrame& frame, Vector3 direction, float frameYaw);
+/// Walks the hero toward `target` (height ignored) with the stick, as the player sees it; true (and the
+/// stick left alone) once within `reach` metres.
+bool walkToward(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach);
 /// The hero camera's yaw, or 0 without one.
 float cameraYaw(World& world);
 

@@ -20,11 +20,7 @@ void WallTour::next(Step step) {
 }
 
 bool WallTour::walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach) {
-    Vector3 to = target - hero.transform().position();
-    to.y = 0.0f;
-    if (to.magnitude() < reach) return true;
-    setStickToward(frame, to, cameraYaw(world));
-    return false;
+    return walkToward(frame, world, hero, target, reach);
 }
 
 bool WallTour::fill(InputFrame& frame, World& world, SceneObject& hero) {

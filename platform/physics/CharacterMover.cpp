@@ -91,7 +91,17 @@ CollisionFlags CharacterMover::move(Vector3 displacement) {
                     horizontalOf(displacement).sqrMagnitude() > 0.0f;
         result = runPasses(free, displacement, lift);
         // A step up that lands too high or on ground too steep to walk is no step: move without lift.
-        if (lift && result.invalidStep) result = runPasses(free, displacement, false);
+        if (lift && result.invalidStep) {
+            result = runPasses(free, displacement, false);
+        } else if (lift && (result.flags & CollisionFlags::Sides)) {
+            // The lift can carry the capsule into something overhead that the walk itself passes
+            // under (a low roof, a ceiling lower than the body plus the step): keep whichever attempt
+            // got further.
+            Attempt flat = runPasses(free, displacement, false);
+            if (horizontalOf(flat.centre - free).sqrMagnitude() >
+                horizontalOf(result.centre - free).sqrMagnitude())
+                result = std::move(flat);
+        }
     }
     if (result.centre != start) t.setPosition(result.centre - offset);
     float dt = body_.world().deltaTime();

@@ -106,6 +106,32 @@ TEST_F(GroundScene, ClimbsStepsUpToItsStepOffset) {
     }
 }
 
+TEST_F(GroundScene, WalksUnderARoofLowerThanItsStepLiftButNotUnderOneLowerThanItself) {
+    // The body with its skin stands 2.16 m; lifted for a step it would meet the roof's face.
+    const struct {
+        float underside;
+        bool passes;
+    } cases[] = {{2.25f, true}, {2.4f, true}, {2.1f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.underside);
+        SceneObject& roof =
+            box("Roof", {4, c.underside + 0.15f, 0}, {5, 0.3f, 4}).object();  // mouth at x = 1.5
+        place({0, 0, 0});
+        Walker& w = walk({0.05f, -0.01f, 0});
+        step(60);
+        const float x = body->transform().position().x;
+        if (c.passes)
+            EXPECT_GT(x, 2.9f) << "under the roof";
+        else
+            EXPECT_LT(x, 1.3f) << "its head against the roof's edge";
+        EXPECT_NEAR(feet().y, 0.0f, 0.005f);
+        world.remove(body->object());
+        world.remove(roof);
+        w.perStep = {};
+        step();
+    }
+}
+
 TEST_F(GroundScene, DoesNotTunnelThroughAThinWallAtSpeed) {
     box("Thin", {5, 1, 0}, {0.2f, 4, 4});  // face at x = 4.9
     place({0, 0, 0});
