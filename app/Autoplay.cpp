@@ -80,10 +80,11 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         targetI_ = fromI_;
         targetJ_ = fromJ_ + (fromJ_ < city_.blocksZ ? 1 : -1);
     }
-    // Caught on a climbable wall on the way: climb back down to the street.
+    // Caught on a climbable wall on the way: climb back down to the street. A stick held down since
+    // the grab does not let go at the floor: it is let up for a moment first.
     if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
         frame.setAxis(InputAxes::Horizontal, 0.0f);
-        frame.setAxis(InputAxes::Vertical, -1.0f);
+        frame.setAxis(InputAxes::Vertical, pc->downCanBePressed ? -1.0f : 0.0f);
         return;
     }
     actionTime_ -= dt_;

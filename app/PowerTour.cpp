@@ -15,6 +15,8 @@ namespace ch {
 
 namespace {
 constexpr float kGiveUp = 12.0f;     // s a step may take before the tour moves on (the walk out may be long)
+constexpr float kAtCrossing = 3.0f;  // m along the start's street from its crossing that count as on it
+constexpr float kLaneOffset = 4.5f;  // m to the -x side of the start street's centre line, where it is clear
 constexpr float kChargeTime = 0.7f;  // s of holding "Jump": a first jump of about 18 m/s
 constexpr float kOverRoof = 1.2f;    // m past the shed's front before the stick is let go
 constexpr float kHoverTime = 0.8f;   // s of flight standing still in the air
@@ -70,10 +72,23 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     const float yaw = cameraYaw(world);
 
     switch (step_) {
-        case Step::WalkOut:
-            // Come in square to the shed's front, so the hero faces it at the spot.
-            if (walkToward(frame, world, hero, jumpSpot - toShed * 2.5f, 0.6f)) next(Step::WalkUp);
+        case Step::WalkOut: {
+            // From up or down the street of the start, along its side (clear of the tunnel, the platform
+            // and the alley) to the crossing; then in square to the shed's front, so the hero faces it
+            // at the spot.
+            const Vector3 p = hero.transform().position();
+            const Vector3 s = grounds_.street;
+            const bool inStartStreet =
+                std::fabs(p.x - s.x) < city_.streetWidth * 0.5f && std::fabs(p.z - s.z) > kAtCrossing;
+            const float lane = s.x - kLaneOffset;
+            if (inStartStreet && std::fabs(p.x - lane) > 0.5f)
+                walkToward(frame, world, hero, {lane, 0.0f, p.z}, 0.4f);
+            else if (inStartStreet)
+                walkToward(frame, world, hero, {lane, 0.0f, s.z}, 0.4f);
+            else if (walkToward(frame, world, hero, jumpSpot - toShed * 2.5f, 0.6f))
+                next(Step::WalkUp);
             break;
+        }
         case Step::WalkUp:
             if (walkToward(frame, world, hero, jumpSpot, 0.4f)) next(Step::Charge);
             break;
