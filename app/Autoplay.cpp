@@ -70,6 +70,11 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         tourIndex_ < tours_.size() && tours_[tourIndex_] && tours_[tourIndex_]->facesCriminals();
     const bool fighting = !tourFaces && (action_ == Action::Fight || criminalNearby(world, *h));
     if (!fighting && playTours(frame, world, *h)) return;
+    // A building face caught on the way by a jump: jump off it rather than climb on along the street.
+    if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
+        frame.tap(InputButtons::Jump);
+        return;
+    }
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.
         Vector3 p = h->transform().position();
@@ -80,11 +85,12 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         targetI_ = fromI_;
         targetJ_ = fromJ_ + (fromJ_ < city_.blocksZ ? 1 : -1);
     }
-    // Caught on a climbable wall on the way: climb back down to the street. A stick held down since
-    // the grab does not let go at the floor: it is let up for a moment first.
+    // Caught on a climbable wall on the way: climb back down to the street and jump off there.
     if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
         frame.setAxis(InputAxes::Horizontal, 0.0f);
-        frame.setAxis(InputAxes::Vertical, pc->downCanBePressed ? -1.0f : 0.0f);
+        frame.setAxis(InputAxes::Vertical, -1.0f);
+        if (pc->grounded.currentlyGrounded && (letGoFrames_ = (letGoFrames_ + 1) % kPressEvery) == 0)
+            frame.tap(InputButtons::Jump);
         return;
     }
     actionTime_ -= dt_;
@@ -256,7 +262,8 @@ void Autoplay::pickNextCrossing() {
 
 void Autoplay::chooseAction() {
     int roll = random_.range(0, 11);
-    if (roll >= 10 || swingWanted_) {
+    // A swing one time in four.
+    if (roll >= 9 || swingWanted_) {
         swingWanted_ = false;
         action_ = Action::Swing;
         actionTime_ = 8.0f;

@@ -89,6 +89,7 @@ class Autoplay final : public InputSource {
     float fightCooldown_ = 3.0f;   // s before the next fight may start
     int attackFrames_ = 0;         // frames since the last attack press
     int attacks_ = 0;
+    int letGoFrames_ = 0;  // frames on a wall caught by accident, for the jump-off presses
 };
 
 }  // namespace ch

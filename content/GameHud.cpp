@@ -4,6 +4,7 @@
 
 #include "content/FlowUI.h"
 #include "content/HudDisplays.h"
+#include "contract/MissionNames.h"
 #include "contract/SceneFlowNames.h"
 #include "game_state/MissionFailedMenu.h"
 #include "game_state/PauseGame.h"
@@ -36,14 +37,20 @@ AudioSource& loopingSound(World& w, const char* name, float length, bool active 
     return a;
 }
 
-/// A head-up banner that the pause owner hides by playing its "_Off" clip.
-ClipPlayer& banner(World& w, SceneObject& canvas, const char* name, const char* offClip, Vector2 at) {
-    SceneObject& o = FlowUI::text(w, canvas, name, "", at, {700.0f, 60.0f}, 30);
+/// A head-up banner, with its text when `textName` is given, that the missions show by playing
+/// `showClip` and the pause owner hides by playing its "_Off" clip.
+ClipPlayer& banner(World& w, SceneObject& canvas, const char* name, const char* textName,
+                   const char* showClip, const char* offClip, Vector2 at) {
+    SceneObject& o = FlowUI::panel(w, canvas, name, at, {700.0f, 60.0f}, Color{0.0f, 0.0f, 0.0f, 0.0f});
+    if (textName) FlowUI::text(w, o, textName, "", {}, {700.0f, 60.0f}, 30);
     return o.addComponentWith<ClipPlayer>([&](ClipPlayer& c) {
+        AnimationClip show;
+        show.name = showClip;
+        show.length = 2.5f;
         AnimationClip off;
         off.name = offClip;
         off.length = 0.25f;
-        c.clips = {off};
+        c.clips = {show, off};
     });
 }
 
@@ -76,10 +83,14 @@ void buildGameHud(World& w, SceneObject& hero) {
     // In-game layout.
     SceneObject& inGame = FlowUI::canvas(w, InGameCanvas);
     pause.inGameCanvas = &inGame;
-    pause.missionMessage = &banner(w, inGame, MissionMessage, FlowClips::MissionMessageOff, {0.0f, 380.0f});
+    pause.missionMessage =
+        &banner(w, inGame, MissionMessage, MissionObjects::MissionMessageText, MissionClips::MissionMessage,
+                FlowClips::MissionMessageOff, {0.0f, 380.0f});
     pause.missionCompleteMessage =
-        &banner(w, inGame, MissionCompleteMessage, FlowClips::MissionCompleteMessageOff, {0.0f, 310.0f});
-    pause.respectBarCanvas = &banner(w, inGame, RespectBarCanvas, FlowClips::RespectBarOff, {0.0f, 240.0f});
+        &banner(w, inGame, MissionCompleteMessage, MissionObjects::MissionCompleteMessageText,
+                MissionClips::MissionCompleteMessage, FlowClips::MissionCompleteMessageOff, {0.0f, 310.0f});
+    pause.respectBarCanvas = &banner(w, inGame, RespectBarCanvas, nullptr, MissionClips::DisplayRespect,
+                                     FlowClips::RespectBarOff, {0.0f, 240.0f});
     pause.controlsUI = &FlowUI::canvas(w, ControlsUI);
     pause.fxCanvas = &FlowUI::canvas(w, FxCanvas);
     pause.timerCanvas = &FlowUI::canvas(w, TimerCanvas, 0, false);

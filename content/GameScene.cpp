@@ -8,6 +8,7 @@
 #include "content/PowerGrounds.h"
 #include "content/RideGrounds.h"
 #include "content/world/CriminalTemplates.h"
+#include "content/world/MissionContent.h"
 #include "contract/ObjectNames.h"
 #include "game_state/GameManager.h"
 #include "platform/core/World.h"
@@ -50,6 +51,7 @@ void buildGameScene(World& world) {
     buildLockOnDummy(world, start + Vector3{-4.0f, 0.0f, 3.5f});
     // Criminals to fight, up the street from the start.
     placeStreetCriminals(world, start, *hero.root);
+    buildSideMissions(world, city, *hero.root);
 }
 
 }  // namespace ch

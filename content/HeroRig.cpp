@@ -5,6 +5,7 @@
 #include "content/TemplateLibrary.h"
 #include "content/hero/CombatRig.h"
 #include "content/hero/LandingRig.h"
+#include "content/hero/LooksRig.h"
 #include "content/hero/PowersRig.h"
 #include "contract/Layers.h"
 #include "contract/ObjectNames.h"
@@ -57,6 +58,7 @@ HeroRig buildHeroRig(World& world, const HeroRigOptions& options) {
     if (options.web) buildWebRig(world, hero, sensors, rig);
     if (options.combat) buildCombatRig(world, hero, rig.camera);
     if (options.web) buildLandingRig(world, hero);
+    if (options.web) buildLooksRig(world, hero, rig.camera);
     if (options.web) buildPowersRig(world, hero, sensors, rig.camera);
     return rig;
 }

@@ -64,6 +64,11 @@ Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes) {
 
     child(w, "HeightTracker", hero, {0.0f, 0.0f, 0.0f}).addComponent<HeightTrack>();
 
+    // The hero's body as the city's triggers see him (mission spots, enemies' hit ranges).
+    SceneObject& body = child(w, "PlayerDetect", hero, {0.0f, 0.9f, 0.0f});
+    body.setTag(Tags::PlayerDetect);
+    box(body, {0.6f, 1.8f, 0.6f});
+
     SceneObject& drag = child(w, "DragEnemyDetector", hero, {0.0f, 1.0f, 10.0f});
     box(drag, {6.0f, 4.0f, 20.0f});
     drag.addComponent<DragEnemyDetection>();

@@ -4,6 +4,8 @@
 #include "content/EffectTemplates.h"
 #include "content/WebProjectileTemplate.h"
 #include "content/world/CriminalTemplates.h"
+#include "content/world/MissionContent.h"
+#include "contract/MissionNames.h"
 #include "contract/TemplateNames.h"
 #include "platform/core/World.h"
 
@@ -25,6 +27,10 @@ constexpr Entry kTemplates[] = {
     {TemplateNames::Boss, buildBoss},
     {TemplateNames::CriminalRagdoll, buildCriminalRagdoll},
     {TemplateNames::BossRagdoll, buildBossRagdoll},
+    {MissionTemplates::ThugFight, buildThugFightMission},
+    {MissionTemplates::Civilian, buildMissionCivilian},
+    {MissionTemplates::Crate, buildMissionCrate},
+    {MissionTemplates::Barrel, buildMissionBarrel},
 };
 
 }  // namespace

@@ -89,4 +89,19 @@ namespace AnimClips {
 inline constexpr const char* WindLetGo = "Wind_Let_Go";
 }  // namespace AnimClips
 
+/// The hero camera rig's own animator: its states and parameters.
+namespace CameraRigNames {
+inline constexpr const char* Default = "Camera_Default";
+inline constexpr const char* Web = "Camera_Web";
+inline constexpr const char* Air = "Camera_Air";
+inline constexpr const char* Move = "Move";
+inline constexpr const char* Fight = "Fight";
+}  // namespace CameraRigNames
+
+/// The footstep events of the hero's walk and run clips.
+namespace FootstepEvents {
+inline constexpr const char* Step = "Step_Sound";
+inline constexpr const char* RunStep = "RunStepSound";
+}  // namespace FootstepEvents
+
 }  // namespace ch

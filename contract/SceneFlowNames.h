@@ -61,9 +61,10 @@ inline constexpr const char* WindSound = "WindSound";
 inline constexpr const char* MusicManagement = "MusicManagement";
 inline constexpr const char* OptionsCanvas = "Canvas_Options";
 inline constexpr const char* CurrencyCanvas = "Canvas_Currency";
-inline constexpr const char* MissionMessage = "Mission_Message";
-inline constexpr const char* MissionCompleteMessage = "MissionComplete_Message";
-inline constexpr const char* RespectBarCanvas = "RespectBar";
+/// The head-up banners' clip players; the missions write their texts (contract/MissionNames.h).
+inline constexpr const char* MissionMessage = "Mission_Message_UI";
+inline constexpr const char* MissionCompleteMessage = "MissionComplete_Message_UI";
+inline constexpr const char* RespectBarCanvas = "Respect_Bar_UI";
 inline constexpr const char* TimerCanvas = "Canvas_Timer";
 inline constexpr const char* DialogCanvas = "Canvas_Dialog";
 inline constexpr const char* TutorialCanvas = "Canvas_Tutorial";

@@ -3,6 +3,7 @@
 #include "contract/InputNames.h"
 #include "hero/FightMechanics.h"
 #include "hero/GroundDetection.h"
+#include "hero/StickInput.h"
 #include "hero/WebMechanics.h"
 #include "platform/core/World.h"
 
@@ -13,11 +14,9 @@ void SprintMechanic::onFrame() {
     const auto* fight = hero.getComponent<FightMechanics>();
     const auto* web = hero.getComponent<WebMechanics>();
     const TouchInput& input = world().input();
-    const bool stickPushed =
-        input.getAxis(InputAxes::Horizontal) != 0.0f || input.getAxis(InputAxes::Vertical) != 0.0f;
     const bool grounded = web && GroundDetection::reportsGround(web->Secondary_Ground_Detector.get());
-    Sprinting =
-        !(fight && fight->fighting) && grounded && stickPushed && input.getButton(InputButtons::Sprint);
+    Sprinting = !(fight && fight->fighting) && grounded && stickPushed(input) &&
+                input.getButton(InputButtons::Sprint);
 }
 
 }  // namespace ch

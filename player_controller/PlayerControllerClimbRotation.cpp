@@ -149,7 +149,12 @@ void PlayerController::UnstickClimber() {
         if (!hasNotMovedOnWallYet && pushedHard) stuckInSamePos = true;
     }
 
-    if (transform().rotation() != lastRot2 || std::fabs(at.y - lastPos.y) > 0.001f ||
+    // Freed once the body turns or moves again. Moving sideways counts too: a climber that sets off
+    // sideways from rest is flagged in its first step (its move comes after this test), and would
+    // otherwise be pushed off the wall step after step while it climbs along it.
+    const Vector3 moved = at - lastPos;
+    const bool movedAlong = std::fabs(moved.x) > 0.001f || std::fabs(moved.z) > 0.001f;
+    if (transform().rotation() != lastRot2 || std::fabs(moved.y) > 0.001f || movedAlong ||
         (stuckInSamePosNoCol && noCollisionTimer < 2.0f))
         stuckInSamePos = stuckInSamePosNoCol = false;
 

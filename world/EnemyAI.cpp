@@ -39,10 +39,6 @@ namespace ch {
 
 namespace {
 
-bool finite(Vector3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 void countDown(float& timer, float dt) {
     timer -= dt;
 }
@@ -130,7 +126,8 @@ void EnemyAI::facePlayer(float dt) {
         } else {
             Vector3 to = hero->transform().position() - transform().position();
             to.y = 0.0f;
-            if (finite(to) && to.magnitude() > 1e-4f) transform().setRotation(Quaternion::LookRotation(to));
+            if (to.isFinite() && to.magnitude() > 1e-4f)
+                transform().setRotation(Quaternion::LookRotation(to));
         }
     }
     const Vector3 e = transform().eulerAngles();
@@ -213,7 +210,7 @@ void EnemyAI::moveBody(float dt) {
     // In the air the horizontal velocity of the last grounded frame carries on.
     Vector3& active = allowAIMovement ? movDir : movDir2;
     active.y -= gravity * dt;
-    if (!finite(active)) active = Vector3{};
+    if (!active.isFinite()) active = Vector3{};
     if (body) body->move(active * dt);
 }
 
@@ -580,7 +577,7 @@ void EnemyAI::getUp() {
     }
     if (Animator* a = animator()) a->crossFade(EnemyNames::EnemyGetUp, kGetUpFade);
     if (SceneObject* copy = enemyRagdollClone.get()) {
-        if (const Transform* root = ragdollRoot(); root && finite(root->position()))
+        if (const Transform* root = ragdollRoot(); root && root->position().isFinite())
             transform().setPosition(root->position());
         world().remove(*copy);
         if (SceneObject* shadow = enemyShadow.get())
@@ -594,14 +591,19 @@ void EnemyAI::getUp() {
     setEnemyNormal = true;
 }
 
+void EnemyAI::followWithShadow() {
+    const Transform* root = ragdollRoot();
+    SceneObject* shadow = enemyShadow.get();
+    if (!root || !shadow) return;
+    const Vector3 at{root->position().x, transform().position().y, root->position().z};
+    if (at.isFinite()) shadow->transform().setPosition(at);
+}
+
 void EnemyAI::runRagdoll(float dt) {
     if (isRagdoll) {
         webbed = false;
         if (!setEnemyRagdoll) enterRagdoll();
-        if (const Transform* root = ragdollRoot())
-            if (SceneObject* shadow = enemyShadow.get())
-                shadow->transform().setPosition(
-                    {root->position().x, transform().position().y, root->position().z});
+        followWithShadow();
         setEnemyNormal = false;
         touchingEnemyFight = false;
         stopAttackCycle();

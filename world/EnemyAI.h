@@ -198,6 +198,8 @@ class EnemyAI : public Component {
     void applyManoeuvre();
     void takeHit(const PlayerAttack& hitbox, float bossWindow);
     void enterRagdoll();
+    /// The shadow under the ragdoll's root bone, at the enemy's own height.
+    void followWithShadow();
     void getUp();
 
     Animator* animator() const;

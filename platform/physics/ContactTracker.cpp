@@ -60,14 +60,20 @@ bool ContactTracker::alive(const Pair& p) const {
 }
 
 void ContactTracker::update(const std::vector<Collider*>& active) {
+    if (dispatching_) return;
+    clearCallbacks();
+    updateTriggers(active);
+    updateCollisions();
+}
+
+void ContactTracker::clearCallbacks() {
+    // The lists keep their storage for the next step.
     triggerEnters_.clear();
     triggerStays_.clear();
     triggerLeaves_.clear();
     collisionEnters_.clear();
     collisionStays_.clear();
     collisionLeaves_.clear();
-    updateTriggers(active);
-    updateCollisions();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -83,117 +89,154 @@ bool ContactTracker::eligible(const Collider& x, const Collider& y) const {
     return !world_.isIgnoring(x, y);
 }
 
-void ContactTracker::findTriggerPairs(Collider& x, std::vector<Pair>& found) const {
+void ContactTracker::findTriggerPairs(Collider& x) {
     btVector3 lo, hi;
     PhysicsObjects::aabb(x, lo, hi);
-    std::vector<Collider*> candidates;
+    candidates_.clear();
     // A solid collider only pairs with triggers, which have a small tree of their own.
     if (PhysicsObjects::isTrigger(x))
-        PhysicsObjects::collidersInBox(*world_.bullet_->broadphase, lo, hi, candidates);
+        PhysicsObjects::collidersInBox(*world_.bullet_->broadphase, lo, hi, candidates_);
     else
-        world_.bullet_->triggersInBox(lo, hi, candidates);
+        world_.bullet_->triggersInBox(lo, hi, candidates_);
     ShapeInstance sx{PhysicsObjects::shape(x), PhysicsObjects::frame(x)};
-    for (Collider* y : candidates)
+    for (Collider* y : candidates_)
         if (eligible(x, *y) &&
             Narrowphase::overlaps(sx, ShapeInstance{PhysicsObjects::shape(*y), PhysicsObjects::frame(*y)}))
-            found.push_back(makePair(x, *y));
+            found_.push_back(makePair(x, *y));
 }
 
 void ContactTracker::updateTriggers(const std::vector<Collider*>& active) {
     ++stamp_;
-    std::vector<Collider*> tested;
-    tested.reserve(active.size());
+    tested_.clear();
     for (Collider* x : active) {
         if (!x->inPhysics() || !PhysicsObjects::shape(*x)) continue;
         uint64_t& s = PhysicsObjects::activeStamp(*x);
         if (s == stamp_) continue;
         s = stamp_;
-        tested.push_back(x);
+        tested_.push_back(x);
     }
-    std::vector<Pair> found;
-    for (Collider* x : tested)
-        findTriggerPairs(*x, found);
-    std::sort(found.begin(), found.end(), byKey<Pair>);
-    found.erase(
-        std::unique(found.begin(), found.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
-        found.end());
+    found_.clear();
+    for (Collider* x : tested_)
+        findTriggerPairs(*x);
+    std::sort(found_.begin(), found_.end(), byKey<Pair>);
+    found_.erase(std::unique(found_.begin(), found_.end(),
+                             [](const Pair& l, const Pair& r) { return l.key == r.key; }),
+                 found_.end());
 
     // Merge the old pairs with the ones found: a pair with neither side tested keeps its state.
-    auto tested_ = [this](const Pair& p) {
+    auto tested = [this](const Pair& p) {
         return PhysicsObjects::activeStamp(*p.a) == stamp_ || PhysicsObjects::activeStamp(*p.b) == stamp_;
     };
-    std::vector<Pair> next;
-    next.reserve(triggers_.size() + found.size());
+    std::vector<Pair>& next = nextTriggers_;
+    next.clear();
     size_t i = 0, j = 0;
-    while (i < triggers_.size() || j < found.size()) {
-        if (j == found.size() || (i < triggers_.size() && triggers_[i].key < found[j].key)) {
+    while (i < triggers_.size() || j < found_.size()) {
+        if (j == found_.size() || (i < triggers_.size() && triggers_[i].key < found_[j].key)) {
             const Pair& old = triggers_[i++];
-            if (tested_(old))
+            if (tested(old))
                 triggerLeaves_.push_back(old);
             else
                 next.push_back(old);
-        } else if (i == triggers_.size() || found[j].key < triggers_[i].key) {
-            triggerEnters_.push_back(found[j]);
-            next.push_back(found[j++]);
+        } else if (i == triggers_.size() || found_[j].key < triggers_[i].key) {
+            triggerEnters_.push_back(found_[j]);
+            next.push_back(found_[j++]);
         } else {
             next.push_back(triggers_[i++]);
             ++j;
         }
     }
     triggers_.swap(next);
-    triggerStays_ = triggers_;
+    triggerStays_.assign(triggers_.begin(), triggers_.end());
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Collisions
 
-void ContactTracker::updateCollisions() {
-    struct Point {
-        Key key;
-        Collider* c0;
-        Collider* c1;
-        ContactPoint point;  // normal towards c0
-    };
-    std::vector<Point> points;
-    btCollisionDispatcher& dispatcher = *world_.bullet_->dispatcher;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& p = m->getContactPoint(j);
-            if (p.getDistance() > kContactOffset) continue;
-            Collider* c0 = PhysicsObjects::colliderOf(*m->getBody0(), p.m_index0);
-            Collider* c1 = PhysicsObjects::colliderOf(*m->getBody1(), p.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            if (!PhysicsObjects::belongsToDynamicBody(*c0) && !PhysicsObjects::belongsToDynamicBody(*c1))
-                continue;
-            // Bullet's normal points from body 1 towards body 0.
-            Vector3 point = fromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
-            points.push_back(Point{orderedPair(PhysicsObjects::id(*c0), PhysicsObjects::id(*c1)), c0, c1,
-                                   ContactPoint{point, normalFromBt(p.m_normalWorldOnB), p.getDistance()}});
-        }
+void ContactTracker::collectManifold(const btPersistentManifold& m) {
+    manifoldPoints_.clear();
+    for (int j = 0; j < m.getNumContacts(); ++j) {
+        const btManifoldPoint& p = m.getContactPoint(j);
+        if (p.getDistance() > kContactOffset) continue;
+        Collider* c0 = PhysicsObjects::colliderOf(*m.getBody0(), p.m_index0);
+        Collider* c1 = PhysicsObjects::colliderOf(*m.getBody1(), p.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        if (!PhysicsObjects::belongsToDynamicBody(*c0) && !PhysicsObjects::belongsToDynamicBody(*c1))
+            continue;
+        // Bullet's normal points from body 1 towards body 0.
+        Vector3 point = fromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+        manifoldPoints_.push_back(
+            Point{orderedPair(PhysicsObjects::id(*c0), PhysicsObjects::id(*c1)), c0, c1,
+                  ContactPoint{point, normalFromBt(p.m_normalWorldOnB), p.getDistance()}});
     }
-    std::stable_sort(points.begin(), points.end(), byKey<Point>);
-
-    std::vector<Contact> next;
-    for (const Point& p : points) {
-        if (next.empty() || next.back().pair.key != p.key) {
+    // The children of a compound share its manifold: group the points by pair, keeping their order
+    // (a handful of points, so an insertion sort).
+    std::vector<Point>& pts = manifoldPoints_;
+    for (size_t i = 1; i < pts.size(); ++i)
+        for (size_t k = i; k > 0 && pts[k].key < pts[k - 1].key; --k)
+            std::swap(pts[k], pts[k - 1]);
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if (i == 0 || pts[i].key != pts[i - 1].key) {
             Contact c;
-            c.pair = makePair(*p.c0, *p.c1);
+            c.pair = makePair(*pts[i].c0, *pts[i].c1);
+            c.first = static_cast<uint32_t>(nextPool_.size());
             c.velocityA = PhysicsObjects::velocity(*c.pair.a);
             c.velocityB = PhysicsObjects::velocity(*c.pair.b);
-            next.push_back(std::move(c));
+            nextCollisions_.push_back(c);
         }
-        Contact& c = next.back();
-        ContactPoint cp = p.point;
-        if (c.pair.a != p.c0) cp.normal = -cp.normal;  // towards `a`
-        c.points.push_back(cp);
+        Contact& c = nextCollisions_.back();
+        ContactPoint cp = pts[i].point;
+        if (c.pair.a != pts[i].c0) cp.normal = -cp.normal;  // towards `a`
+        nextPool_.push_back(cp);
+        ++c.count;
     }
+}
 
+void ContactTracker::mergeSameKeys() {
+    // One pair in several manifolds (rare): its points go together, in manifold order.
+    std::vector<Contact>& list = nextCollisions_;
+    size_t out = 0;
+    for (size_t i = 0; i < list.size();) {
+        size_t end = i + 1;
+        while (end < list.size() && list[end].pair.key == list[i].pair.key)
+            ++end;
+        Contact merged = list[i];
+        if (end - i > 1) {
+            size_t total = 0;
+            for (size_t k = i; k < end; ++k)
+                total += list[k].count;
+            size_t first = nextPool_.size();
+            nextPool_.resize(first + total);
+            size_t at = first;
+            for (size_t k = i; k < end; ++k)
+                for (uint32_t n = 0; n < list[k].count; ++n)
+                    nextPool_[at++] = nextPool_[list[k].first + n];
+            merged.first = static_cast<uint32_t>(first);
+            merged.count = static_cast<uint32_t>(total);
+        }
+        list[out++] = merged;
+        i = end;
+    }
+    list.resize(out);
+}
+
+void ContactTracker::updateCollisions() {
+    nextCollisions_.clear();
+    nextPool_.clear();
+    btCollisionDispatcher& dispatcher = *world_.bullet_->dispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+        collectManifold(*dispatcher.getManifoldByIndexInternal(i));
+    // By pair, then in manifold order (a pool index grows with it).
+    std::sort(nextCollisions_.begin(), nextCollisions_.end(), [](const Contact& l, const Contact& r) {
+        return l.pair.key != r.pair.key ? l.pair.key < r.pair.key : l.first < r.first;
+    });
+    mergeSameKeys();
+
+    const std::vector<Contact>& next = nextCollisions_;
     size_t i = 0, j = 0;
     while (i < collisions_.size() || j < next.size()) {
         if (j == next.size() || (i < collisions_.size() && collisions_[i].pair.key < next[j].pair.key)) {
             const Contact& old = collisions_[i++];
-            collisionLeaves_.push_back(Contact{old.pair, {}, old.velocityA, old.velocityB});
+            collisionLeaves_.push_back(Contact{old.pair, 0, 0, old.velocityA, old.velocityB});
         } else if (i == collisions_.size() || next[j].pair.key < collisions_[i].pair.key) {
             collisionEnters_.push_back(next[j++]);
         } else {
@@ -201,8 +244,9 @@ void ContactTracker::updateCollisions() {
             ++j;
         }
     }
-    collisions_.swap(next);
-    collisionStays_ = collisions_;
+    collisions_.swap(nextCollisions_);
+    pool_.swap(nextPool_);
+    collisionStays_.assign(collisions_.begin(), collisions_.end());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -235,26 +279,22 @@ void ContactTracker::forgetPair(const Collider& a, const Collider& b) {
 // Delivery
 
 void ContactTracker::dispatch() {
-    std::vector<Pair> tEnter, tStay, tLeave;
-    std::vector<Contact> cEnter, cStay, cLeave;
-    tEnter.swap(triggerEnters_);
-    tStay.swap(triggerStays_);
-    tLeave.swap(triggerLeaves_);
-    cEnter.swap(collisionEnters_);
-    cStay.swap(collisionStays_);
-    cLeave.swap(collisionLeaves_);
-    for (const Pair& p : tEnter)
+    if (dispatching_) return;
+    dispatching_ = true;
+    for (const Pair& p : triggerEnters_)
         deliverTrigger(p, Phase::Enter);
-    for (const Contact& c : cEnter)
+    for (const Contact& c : collisionEnters_)
         deliverCollision(c, Phase::Enter);
-    for (const Pair& p : tStay)
+    for (const Pair& p : triggerStays_)
         deliverTrigger(p, Phase::Stay);
-    for (const Contact& c : cStay)
+    for (const Contact& c : collisionStays_)
         deliverCollision(c, Phase::Stay);
-    for (const Pair& p : tLeave)
+    for (const Pair& p : triggerLeaves_)
         deliverTrigger(p, Phase::Leave);
-    for (const Contact& c : cLeave)
+    for (const Contact& c : collisionLeaves_)
         deliverCollision(c, Phase::Leave);
+    clearCallbacks();
+    dispatching_ = false;
 }
 
 void ContactTracker::deliverTrigger(const Pair& p, Phase phase) {
@@ -279,29 +319,33 @@ void ContactTracker::sendTrigger(Collider& self, Collider& other, Phase phase, c
 void ContactTracker::deliverCollision(const Contact& contact, Phase phase) {
     const Pair& p = contact.pair;
     if (!alive(p)) return;
-    sendCollision(*p.a, viewFrom(contact, true), phase, p);
+    viewFrom(contact, true);
+    sendCollision(*p.a, phase, p);
     if (!alive(p)) return;
-    sendCollision(*p.b, viewFrom(contact, false), phase, p);
+    viewFrom(contact, false);
+    sendCollision(*p.b, phase, p);
 }
 
-Collision ContactTracker::viewFrom(const Contact& contact, bool sideA) {
+void ContactTracker::viewFrom(const Contact& contact, bool sideA) {
     const Pair& p = contact.pair;
     Collider* self = sideA ? p.a : p.b;
     Collider* other = sideA ? p.b : p.a;
-    Collision c;
+    Collision& c = view_;
     c.collider = other;
     c.thisCollider = self;
     c.rigidBody = PhysicsObjects::owner(*other);
-    c.contacts = contact.points;
-    if (!sideA)
-        for (ContactPoint& cp : c.contacts)
-            cp.normal = -cp.normal;
+    c.contacts.clear();
+    for (uint32_t n = 0; n < contact.count && contact.first + n < pool_.size(); ++n) {
+        ContactPoint cp = pool_[contact.first + n];
+        if (!sideA) cp.normal = -cp.normal;
+        c.contacts.push_back(cp);
+    }
     c.relativeVelocity =
         sideA ? contact.velocityB - contact.velocityA : contact.velocityA - contact.velocityB;
-    return c;
 }
 
-void ContactTracker::sendCollision(Collider& self, const Collision& collision, Phase phase, const Pair& p) {
+void ContactTracker::sendCollision(Collider& self, Phase phase, const Pair& p) {
+    const Collision& collision = view_;
     sendToReceivers(
         self, [&] { return alive(p); },
         [&](Component& c) {

@@ -6,6 +6,8 @@
 
 #include "platform/physics/Collision.h"
 
+class btPersistentManifold;
+
 namespace ch {
 
 class Collider;
@@ -17,7 +19,8 @@ class PhysicsWorld;
 /// colliders that are active in the step (moved, enabled, reshaped, or on an awake dynamic body);
 /// pairs with no active side keep their state. Collision pairs (two solid colliders, one on a dynamic
 /// body) come from the simulation's contact manifolds. Pairs are keyed and delivered in order of the
-/// two colliders' creation ids, so a run is the same every time.
+/// two colliders' creation ids, so a run is the same every time. Every list and the pool of contact
+/// points are kept between steps, so a steady step allocates nothing.
 class ContactTracker {
   public:
     explicit ContactTracker(PhysicsWorld& world) : world_(world) {}
@@ -25,6 +28,8 @@ class ContactTracker {
     /// Works out this step's enters, stays and leaves. `active` may hold duplicates.
     void update(const std::vector<Collider*>& active);
     /// Sends the callbacks worked out by `update`: every enter, then every stay, then every leave.
+    /// A callback may switch colliders off (their pairs are forgotten at once); an `update` or
+    /// `dispatch` called from inside a callback does nothing.
     void dispatch();
     /// Drops every pair of a collider without callbacks (switched off, object deactivated or removed).
     void forget(const Collider& c);
@@ -44,32 +49,54 @@ class ContactTracker {
         Collider* b = nullptr;
         uint64_t serialA = 0, serialB = 0;
     };
+    /// A collision pair of one step: its points are `count` points of the step's pool from `first`
+    /// (normals towards `a`); a leave has none.
     struct Contact {
         Pair pair;
-        std::vector<ContactPoint> points;  // normals towards `a`
+        uint32_t first = 0, count = 0;
         Vector3 velocityA, velocityB;
+    };
+    /// A manifold point on its way into a contact (normal towards `c0`).
+    struct Point {
+        Key key;
+        Collider* c0;
+        Collider* c1;
+        ContactPoint point;
     };
     enum class Phase { Enter, Stay, Leave };
 
     static Pair makePair(Collider& x, Collider& y);
+    void clearCallbacks();
     bool alive(const Pair& p) const;
     void updateTriggers(const std::vector<Collider*>& active);
-    void findTriggerPairs(Collider& x, std::vector<Pair>& found) const;
+    void findTriggerPairs(Collider& x);
     bool eligible(const Collider& x, const Collider& y) const;
     void updateCollisions();
+    void collectManifold(const btPersistentManifold& m);
+    void mergeSameKeys();
     void deliverTrigger(const Pair& p, Phase phase);
     void deliverCollision(const Contact& c, Phase phase);
-    /// The contact as one side receives it: the other collider, normals towards this side.
-    static Collision viewFrom(const Contact& contact, bool sideA);
+    /// Fills `view_` with the contact as one side receives it: the other collider, normals towards
+    /// this side.
+    void viewFrom(const Contact& contact, bool sideA);
     void sendTrigger(Collider& self, Collider& other, Phase phase, const Pair& p);
-    void sendCollision(Collider& self, const Collision& collision, Phase phase, const Pair& p);
+    void sendCollision(Collider& self, Phase phase, const Pair& p);
 
     PhysicsWorld& world_;
     uint64_t stamp_ = 0;
     std::vector<Pair> triggers_;       // sorted by key
-    std::vector<Contact> collisions_;  // sorted by key
+    std::vector<Contact> collisions_;  // sorted by key, points in `pool_`
+    std::vector<ContactPoint> pool_;
     std::vector<Pair> triggerEnters_, triggerStays_, triggerLeaves_;
     std::vector<Contact> collisionEnters_, collisionStays_, collisionLeaves_;
+    // Scratch of `update`, kept so that a steady step allocates nothing.
+    std::vector<Collider*> tested_, candidates_;
+    std::vector<Pair> found_, nextTriggers_;
+    std::vector<Point> manifoldPoints_;
+    std::vector<Contact> nextCollisions_;
+    std::vector<ContactPoint> nextPool_;
+    Collision view_;
+    bool dispatching_ = false;
 };
 
 }  // namespace ch

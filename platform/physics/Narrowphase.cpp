@@ -9,6 +9,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include "platform/physics/PrimitiveOverlap.h"
+
 namespace ch {
 
 namespace {
@@ -119,9 +121,11 @@ void Narrowphase::contacts(const ShapeInstance& a, const ShapeInstance& b, Conta
 bool Narrowphase::overlaps(const ShapeInstance& a, const ShapeInstance& b) {
     if (!a.shape || !b.shape) return false;
     bool convexA = a.shape->isConvex(), convexB = b.shape->isConvex();
-    if (convexA && convexB)
+    if (convexA && convexB) {
+        if (int exact = primitiveOverlap(a, b); exact >= 0) return exact == 1;
         return convexOverlap(static_cast<const btConvexShape&>(*a.shape), a.frame,
                              static_cast<const btConvexShape&>(*b.shape), b.frame);
+    }
     if (convexA && b.shape->isConcave()) return convexMeshOverlap(a, b);
     if (convexB && a.shape->isConcave()) return convexMeshOverlap(b, a);
     return false;

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/CharacterBody.h"
+#include "platform/physics/DbvtQuery.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -137,17 +138,6 @@ uint64_t& PhysicsObjects::activeStamp(const Collider& c) {
     return const_cast<Collider&>(c).runtime_->activeStamp;
 }
 
-namespace {
-struct BoxQuery : btBroadphaseAabbCallback {
-    std::vector<const btCollisionObject*> objects;
-    bool process(const btBroadphaseProxy* proxy) override {
-        objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return true;
-    }
-};
-
-}  // namespace
-
 bool PhysicsObjects::boxesOverlap(const btVector3& alo, const btVector3& ahi, const btVector3& blo,
                                   const btVector3& bhi) {
     return alo.x() <= bhi.x() && ahi.x() >= blo.x() && alo.y() <= bhi.y() && ahi.y() >= blo.y() &&
@@ -156,9 +146,12 @@ bool PhysicsObjects::boxesOverlap(const btVector3& alo, const btVector3& ahi, co
 
 void PhysicsObjects::collidersInBox(btBroadphaseInterface& broadphase, const btVector3& lo,
                                     const btVector3& hi, std::vector<Collider*>& out) {
-    BoxQuery query;
-    broadphase.aabbTest(lo, hi, query);
-    for (const btCollisionObject* o : query.objects) {
+    // The world's broadphase is always a btDbvtBroadphase: its two trees (moving, then fixed
+    // proxies) are walked as its own `aabbTest` would, without the allocation of Bullet's walk.
+    const auto& dbvt = static_cast<const btDbvtBroadphase&>(broadphase);
+    auto visit = [&](const btDbvtNode* leaf) {
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o->getUserIndex() == kColliderObject) {
             out.push_back(static_cast<Collider*>(o->getUserPointer()));
         } else if (o->getUserIndex() == kBodyObject) {
@@ -168,7 +161,9 @@ void PhysicsObjects::collidersInBox(btBroadphaseInterface& broadphase, const btV
                 if (boxesOverlap(lo, hi, clo, chi)) out.push_back(c);
             }
         }
-    }
+    };
+    leavesInBox(dbvt.m_sets[0], lo, hi, visit);
+    leavesInBox(dbvt.m_sets[1], lo, hi, visit);
 }
 
 }  // namespace ch

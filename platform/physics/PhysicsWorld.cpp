@@ -222,16 +222,20 @@ void PhysicsWorld::markChanged(SceneObject& o) {
 void PhysicsWorld::syncTransforms() {
     // A pass may write transforms again (a dynamic body pulled back from its parent's motion); those
     // settle in the next pass.
+    if (syncing_) return;
+    syncing_ = true;
     for (int pass = 0; pass < 4 && !dirty_.empty(); ++pass) {
-        std::vector<SceneObject*> batch;
-        batch.swap(dirty_);
-        for (SceneObject* o : batch) {
+        syncBatch_.clear();
+        syncBatch_.swap(dirty_);
+        for (SceneObject* o : syncBatch_) {
             auto it = objects_.find(o);
             if (it == objects_.end() || !it->second.dirty) continue;
             it->second.dirty = false;
             syncObject(*o, it->second);
         }
     }
+    syncBatch_.clear();
+    syncing_ = false;
 }
 
 void PhysicsWorld::syncObject(SceneObject& o, ObjectEntry& e) {
@@ -242,8 +246,9 @@ void PhysicsWorld::syncObject(SceneObject& o, ObjectEntry& e) {
         if (layerChanged) relayerBody(*e.body);
         syncBody(*e.body);
     }
-    std::vector<Collider*> colliders = e.colliders;
-    for (Collider* c : colliders) {
+    // By index: the list stays as it is while its colliders are synced.
+    for (size_t i = 0; i < e.colliders.size(); ++i) {
+        Collider* c = e.colliders[i];
         if (!c->runtime_->world) continue;
         if (layerChanged) relayerCollider(*c);
         RigidBody* want = findBodyFor(*c);

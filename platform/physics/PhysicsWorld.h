@@ -175,6 +175,10 @@ class PhysicsWorld {
     std::vector<RigidBody*> bodies_;  // in order of registration
     std::vector<Joint*> joints_;
     std::vector<Collider*> movedColliders_;
+    // Scratch of the step, kept so that a steady step allocates nothing.
+    std::vector<SceneObject*> syncBatch_;
+    std::vector<Collider*> activeColliders_;
+    bool syncing_ = false;
     uint64_t nextColliderId_ = 0;
     uint64_t serialCounter_ = 0;
     size_t colliderCount_ = 0;

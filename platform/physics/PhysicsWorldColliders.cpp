@@ -6,6 +6,7 @@
 #include "platform/physics/CharacterBody.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/DbvtQuery.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsObjects.h"
 #include "platform/physics/PhysicsRuntime.h"
@@ -225,12 +226,8 @@ void PhysicsWorld::placeTriggerLeaf(Collider& c) {
 
 void PhysicsWorld::Bullet::triggersInBox(const btVector3& lo, const btVector3& hi,
                                          std::vector<Collider*>& out) const {
-    struct Collect : btDbvt::ICollide {
-        std::vector<Collider*>& out;
-        explicit Collect(std::vector<Collider*>& o) : out(o) {}
-        void Process(const btDbvtNode* leaf) override { out.push_back(static_cast<Collider*>(leaf->data)); }
-    } collect(out);
-    triggerTree->collideTV(triggerTree->m_root, btDbvtVolume::FromMM(lo, hi), collect);
+    leavesInBox(*triggerTree, lo, hi,
+                [&](const btDbvtNode* leaf) { out.push_back(static_cast<Collider*>(leaf->data)); });
 }
 
 void PhysicsWorld::markMoved(Collider& c) {

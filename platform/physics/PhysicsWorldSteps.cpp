@@ -108,7 +108,8 @@ void PhysicsWorld::writeBackBodies() {
 
 void PhysicsWorld::dispatchContacts() {
     syncTransforms();
-    std::vector<Collider*> active = movedColliders_;
+    std::vector<Collider*>& active = activeColliders_;
+    active.assign(movedColliders_.begin(), movedColliders_.end());
     for (RigidBody* b : bodies_) {
         BodyRuntime& br = *b->runtime_;
         if (b->isKinematic_ || !br.body->isActive()) continue;

@@ -10,6 +10,7 @@
 #include "contract/TemplateNames.h"
 #include "game_state/GameManager.h"
 #include "hero/CameraController.h"
+#include "hero/DynamicCamera.h"
 #include "hero/PadDetector.h"
 #include "hero/WebMechanics.h"
 #include "player_controller/PlayerController.h"
@@ -25,6 +26,8 @@ CameraGround::CameraGround(const Setup& setup) {
         game = &w.createObject(ObjectNames::GameState).addComponent<GameManager>();
         buildHero(w, setup.hero);
         camera = rig.camera->getComponent<CameraController>();
+        // The placement is measured at the authored field of view: the view effects stay off.
+        if (auto* effects = rig.camera->getComponent<DynamicCamera>()) effects->setEnabled(false);
         if (!setup.gameCamera) {
             camera->follow = {};
             camera->mouseOrbit = {};

@@ -3,63 +3,12 @@
 #include <cmath>
 #include <optional>
 
-#include "MovementFixtures.h"
+#include "ClimbFixtures.h"
 #include "contract/InputNames.h"
 #include "contract/Tags.h"
 
 using namespace ch;
 using namespace ch::test;
-
-namespace {
-
-constexpr float kWallGap = 0.3f;  // from the hero's position to the climbable face, ahead (+z)
-
-struct ClimbSetup {
-    float gap = kWallGap;
-    float wallHeight = 10.0f;
-    std::string tag = Tags::Climbable;
-    bool floor = true;
-    float heroHeight = 0.0f;
-    std::function<void(PlayerController&)> configure{};
-};
-
-/// A floor with its top at 0, a wall 4 m wide whose face is `gap` ahead of the hero, and the hero
-/// facing it with a profile for walls (no snap toward the wall's middle, which would pull a rigid body
-/// into it).
-std::unique_ptr<HeroScene> climbScene(const ClimbSetup& setup) {
-    return std::make_unique<HeroScene>(
-        [&](World& w) {
-            if (setup.floor) addBox(w, "Floor", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
-            addBox(w, "Wall", {0.0f, setup.wallHeight * 0.5f, setup.gap + 0.2f},
-                   {4.0f, setup.wallHeight, 0.4f}, setup.tag);
-        },
-        HeroSetup{.position = {0.0f, setup.heroHeight, 0.0f}, .configure = [&](PlayerController& pc) {
-                      pc.climbing = {climbingProfile(Tags::Climbable)};
-                      pc.climbing[0]->snapToCenterOfObject = false;
-                      if (setup.configure) setup.configure(pc);
-                  }});
-}
-
-/// The stick's raw vertical only (no movement of its own) while the pusher presses the hero into the
-/// wall: the contact grab's gate without a walk.
-void pressIntoWall(HeroScene& s, float rawVertical) {
-    s.t.input().setStick(0.0f, 0.0f);
-    s.t.input().setRawAxis(InputAxes::Vertical, rawVertical);
-    s.pusher->push = {0.0f, 0.0f, 0.05f};
-}
-
-void grab(HeroScene& s, float rawVertical) {
-    pressIntoWall(s, rawVertical);
-    ASSERT_GT(s.physicsStepsUntil([&] { return s.pc().currentlyClimbingWall; }, 20), 0);
-    s.pusher->push = Vector3::zero();
-}
-
-void setStick(HeroScene& s, float vertical) {
-    s.t.input().setStick(0.0f, vertical);
-    s.t.input().setRawAxis(InputAxes::Vertical, vertical);
-}
-
-}  // namespace
 
 // The contact grab needs the stick (raw vertical alone will do), the climbing tag and a surface tall
 // enough for the detectors; an untagged wall met in the air is a wall to slide on instead.

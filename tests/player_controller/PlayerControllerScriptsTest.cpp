@@ -116,3 +116,23 @@ TEST(PlayerControllerScripts, GrabSwitchingNeedsAProfileAndDryLand) {
         EXPECT_EQ(scene.hero.fight->enabled(), !c.switched);
     }
 }
+
+// The release switches back what the grab switched, even when the profile's lists changed meanwhile:
+// nothing stays switched off after the climb.
+TEST(PlayerControllerScripts, ReleaseSwitchesBackTheListsOfTheGrab) {
+    TestWorld t;
+    HeroOnFloor scene = buildListedHero(t);
+    PlayerController& pc = scene.pc();
+    t.physicsSteps(2);
+    pc.currentlyClimbingWall = true;
+    t.physicsSteps(1);
+    ASSERT_FALSE(scene.hero.fight->enabled());
+
+    pc.climbing[0]->scriptsToDisableOnGrab = {"LedgeClimbController"};
+    pc.climbing[0]->scriptsToEnableOnGrab.clear();
+    t.physicsSteps(2);
+    pc.currentlyClimbingWall = false;
+    t.physicsSteps(1);
+    EXPECT_TRUE(scene.hero.fight->enabled());
+    EXPECT_EQ(t.log().size(), 2u);  // the grab's lines only
+}

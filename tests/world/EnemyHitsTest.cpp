@@ -2,6 +2,8 @@
 
 #include "EnemyStreet.h"
 #include "game_state/BossHealthBarDisplay.h"
+#include "platform/physics/CharacterBody.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/present/Renderer.h"
 #include "platform/store/KeyValueStore.h"
@@ -294,4 +296,57 @@ TEST(EnemyHealthBar, FillColourAndTheBossBar) {
     boss.health = 0.0f;
     s.t.step(2);
     EXPECT_FALSE(bar.bossHealthBarEnabled);
+}
+
+// A criminal's body stops colliding with each ragdoll collider that has come into its trigger, and
+// only with those: it walks through lying criminals instead of pushing them.
+TEST(EnemyRagdoll, BodiesIgnoreTheRagdollsTheyMeet) {
+    EnemyStreet s;
+    EnemyAI& lying = s.spawn({0.0f, 0.05f, 20.0f});
+    EnemyAI& near = s.spawn({0.0f, 0.05f, 30.0f});
+    EnemyAI& far = s.spawn({20.0f, 0.05f, 30.0f});
+    s.t.step(30);
+    lying.isRagdoll = true;
+    s.t.step(2);
+    ASSERT_NE(lying.ragdollRoot(), nullptr);
+    near.transform().setPosition(lying.ragdollRoot()->position() - Vector3{0.0f, 0.8f, 0.0f});
+    s.t.step(2);
+    const Collider& hips = *lying.ragdollRoot()->object().getComponent<Collider>();
+    EXPECT_TRUE(s.t->physics().isIgnoring(*near.controller, hips));
+    EXPECT_FALSE(s.t->physics().isIgnoring(*far.controller, hips));
+}
+
+// The hero's own drag on a criminal up the street: the criminal turns into its ragdoll copy, whose root
+// bone the drag holds and pulls toward the hero; let go, the criminal gets up where the bone lies.
+TEST(EnemyRagdoll, TheHerosDragPullsTheCopyAndTheCriminalGetsUpThere) {
+    EnemyStreet s;
+    EnemyAI& e = s.spawn({0.0f, 0.05f, 12.0f});
+    s.t.step(5);
+    ASSERT_EQ(s.dragTarget().enemyDetected.get(), &e.object());
+    s.t.input().tap("Web Drag");
+    s.t.step(3);
+    ASSERT_TRUE(e.isRagdoll);
+    ASSERT_NE(e.ragdollRoot(), nullptr);
+    const RigidBody& bone = *e.ragdollRoot()->object().getComponent<RigidBody>();
+    EXPECT_TRUE(bone.isKinematic()) << "held by the drag";
+    const auto range = [&] {
+        return Vector3::Distance(e.ragdollRoot()->position(), s.hero->transform().position());
+    };
+    const float from = range();
+    s.t.step(10);
+    EXPECT_LT(range(), from - 1.0f) << "pulled toward the hero";
+
+    const WebDragMechanic& drag = *s.hero->getComponent<WebDragMechanic>();
+    Vector3 lying = e.ragdollRoot()->position();
+    for (int f = 0; f < 10 * 60 && (drag.dragged || e.isRagdoll); ++f) {
+        if (e.ragdollRoot()) lying = e.ragdollRoot()->position();
+        s.t.step(1);
+    }
+    ASSERT_FALSE(e.isRagdoll);
+    EXPECT_FALSE(e.enemyRagdollClone);
+    EXPECT_FALSE(e.dead);
+    EXPECT_LT(Vector3::Distance(lying, s.hero->transform().position()), 6.0f)
+        << "it was put down near the hero";
+    EXPECT_NEAR(e.transform().position().x, lying.x, 0.6f);
+    EXPECT_NEAR(e.transform().position().z, lying.z, 0.6f);
 }

@@ -135,7 +135,11 @@ TEST(EnemyAttack, WindUpStrikeAndDamage) {
     for (const Case c : {Case{true, false, 15.0f}, Case{false, false, 0.0f}, Case{true, true, 0.0f}}) {
         EnemyStreet s(true);
         EnemyAI& e = s.spawn({0.0f, 0.05f, 1.2f});
+        // The hit sensor's answer held by hand: its own contact step would change it.
+        e.playerDetectorScript->setEnabled(false);
         e.playerDetectorScript->playerDetected = c.detected;
+        // Left on, the sensor would see the hero's body standing in it.
+        e.playerDetectorScript->setEnabled(c.detected);
         // The dash held on by hand: the dodge itself would end it.
         auto* defend = s.hero->getComponent<DefendMechanic>();
         ASSERT_NE(defend, nullptr);
@@ -155,4 +159,45 @@ TEST(EnemyAttack, WindUpStrikeAndDamage) {
         EXPECT_FALSE(e.playingAttackAnim);
         EXPECT_TRUE(e.setAttackWaitTime);
     }
+}
+
+// After its strike, with the hero still in the fight range, the criminal holds its attack posture: it
+// starts no new cycle and does not turn to the hero, even once he has left the range and come back; a
+// hit ends the hold, and after its window the next cycle starts.
+TEST(EnemyAttack, HoldsAfterTheStrikeUntilAHit) {
+    EnemyStreet s(true);
+    EnemyAI& e = s.spawn({0.0f, 0.05f, 1.2f});
+    for (int f = 0; f < 60 && !e.attacking; ++f)
+        s.t.step(1);
+    s.t.step(90);  // the whole cycle
+    ASSERT_TRUE(e.attacking);
+    ASSERT_FALSE(e.playingAttackAnim);
+    const float yaw = e.transform().eulerAngles().y;
+
+    const Vector3 home = s.hero->transform().position();
+    s.hero->transform().setPosition(home + Vector3{3.0f, 0.0f, 0.0f});
+    for (int f = 0; f < 120; ++f) {
+        s.t.step(1);
+        EXPECT_FALSE(e.playingAttackAnim) << "frame " << f;
+    }
+    EXPECT_TRUE(e.attacking);
+    EXPECT_FALSE(e.touchingEnemyFight);
+    EXPECT_NEAR(e.transform().eulerAngles().y, yaw, 0.01f) << "it does not turn to the hero";
+
+    s.hero->transform().setPosition(home);
+    s.placeAhead(e, 1.2f);
+    for (int f = 0; f < 60; ++f) {
+        s.t.step(1);
+        EXPECT_FALSE(e.playingAttackAnim) << "back in the range, still no new cycle; frame " << f;
+    }
+    EXPECT_TRUE(e.touchingEnemyFight);
+    s.placeAhead(e, 1.2f);
+    s.strike(EnemyStreet::Strike::Melee);
+    EXPECT_FALSE(e.attacking) << "the hit ended the hold";
+    bool struck = false;
+    for (int f = 0; f < 3 * 60 && !struck; ++f) {
+        s.t.step(1);
+        struck = e.playingAttackAnim;
+    }
+    EXPECT_TRUE(struck) << "a new cycle after the window";
 }

@@ -1,0 +1,3 @@
+#include "game_state/MusicVolumeApply.h"
+
+// Fields only for now: the settings bring the step.

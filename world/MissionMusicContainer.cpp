@@ -1,0 +1,3 @@
+#include "world/MissionMusicContainer.h"
+
+// Data only: the content fills the list.
