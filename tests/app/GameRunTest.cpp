@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Autoplay.h"
+#include "app/GameTours.h"
 #include "app/RunReport.h"
 #include "content/City.h"
 #include "content/GameScene.h"
@@ -26,7 +27,8 @@ struct GameRun {
     explicit GameRun(uint64_t s) : seed(s), world(std::make_unique<World>(s)), report(*world) {
         world->setStore(std::make_unique<MemoryStore>());
         registerContent(*world);
-        world->setInputSource(std::make_shared<Autoplay>(seed, gameCityLayout()));
+        world->setInputSource(
+            std::make_shared<Autoplay>(seed, gameCityLayout(), wallTourOnly(seed, gameCityLayout())));
         world->loadSceneNow(kGameScene);
     }
     void frames(int n) {
