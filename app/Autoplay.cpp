@@ -66,7 +66,9 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         return;
     }
     // A criminal close by comes first; the tour goes on once the fight is over.
-    const bool fighting = action_ == Action::Fight || criminalNearby(world, *h);
+    const bool tourMeetsCriminals =
+        tourIndex_ < tours_.size() && tours_[tourIndex_] && tours_[tourIndex_]->meetsCriminals();
+    const bool fighting = !tourMeetsCriminals && (action_ == Action::Fight || criminalNearby(world, *h));
     if (!fighting && playTours(frame, world, *h)) return;
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.

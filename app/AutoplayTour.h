@@ -19,6 +19,9 @@ class AutoplayTour {
     virtual ~AutoplayTour() = default;
     /// Plays the tour's part of the frame; false once the tour is over (or gave up), and for good.
     virtual bool fill(InputFrame& frame, World& world, SceneObject& hero) = 0;
+    /// A tour that meets the criminals itself (drags them, fights them) is not broken off for the
+    /// autoplay's own fights.
+    virtual bool meetsCriminals() const { return false; }
 };
 
 /// Sets the stick to walk along the world direction `direction` as the player sees it: relative to

@@ -1,5 +1,6 @@
 #include "app/GameTours.h"
 
+#include "app/StreetMovesTour.h"
 #include "app/WallTour.h"
 
 namespace ch {
@@ -13,6 +14,7 @@ AutoplayTours wallTourOnly(uint64_t seed, const CityLayout& city) {
 AutoplayTours gameTours(uint64_t seed, const CityLayout& city) {
     AutoplayTours tours = wallTourOnly(seed, city);
     // Each tour after the alley adds itself here, one line each.
+    tours.push_back(std::make_unique<StreetMovesTour>(seed, city));
     return tours;
 }
 
