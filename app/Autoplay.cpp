@@ -66,7 +66,8 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         return;
     }
     // A criminal close by comes first; the tour goes on once the fight is over.
-    const bool fighting = action_ == Action::Fight || criminalNearby(world, *h);
+    const bool tourIgnoresCriminals = tourIndex_ < tours_.size() && tours_[tourIndex_]->ignoresCriminals();
+    const bool fighting = !tourIgnoresCriminals && (action_ == Action::Fight || criminalNearby(world, *h));
     if (!fighting && playTours(frame, world, *h)) return;
     // A building face caught on the way by a jump: climb down it rather than on along the street.
     if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
@@ -92,7 +93,8 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     }
     actionTime_ -= dt_;
     fightCooldown_ -= dt_;
-    if (action_ != Action::Swing && action_ != Action::Fight && fightCooldown_ <= 0.0f &&
+    const bool noPause = tourIndex_ < tours_.size() && tours_[tourIndex_]->fightsWithoutPause();
+    if (action_ != Action::Swing && action_ != Action::Fight && (fightCooldown_ <= 0.0f || noPause) &&
         criminalNearby(world, *h)) {
         action_ = Action::Fight;
         actionTime_ = kFightTime;

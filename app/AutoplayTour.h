@@ -19,6 +19,11 @@ class AutoplayTour {
     virtual ~AutoplayTour() = default;
     /// Plays the tour's part of the frame; false once the tour is over (or gave up), and for good.
     virtual bool fill(InputFrame& frame, World& world, SceneObject& hero) = 0;
+    /// While true the tour plays even with a criminal close by, whom the autoplay would fight first.
+    virtual bool ignoresCriminals() const { return false; }
+    /// While true the autoplay fights the criminals close by one after another, without its pause
+    /// between two fights.
+    virtual bool fightsWithoutPause() const { return false; }
 };
 
 /// Sets the stick to walk along the world direction `direction` as the player sees it: relative to
