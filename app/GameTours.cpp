@@ -3,6 +3,7 @@
 #include "app/ClimbTour.h"
 #include "app/PowerTour.h"
 #include "app/RideTour.h"
+#include "app/StreetMovesTour.h"
 #include "app/WallTour.h"
 
 namespace ch {
@@ -17,6 +18,7 @@ AutoplayTours gameTours(uint64_t seed, const CityLayout& city) {
     AutoplayTours tours = wallTourOnly(seed, city);
     // Each tour after the alley adds itself here, one line each.
     tours.push_back(std::make_unique<RideTour>(city));
+    tours.push_back(std::make_unique<StreetMovesTour>(seed, city));
     tours.push_back(std::make_unique<PowerTour>(city));
     tours.push_back(std::make_unique<ClimbTour>(seed, city));
     return tours;
