@@ -19,6 +19,8 @@ class AutoplayTour {
     virtual ~AutoplayTour() = default;
     /// Plays the tour's part of the frame; false once the tour is over (or gave up), and for good.
     virtual bool fill(InputFrame& frame, World& world, SceneObject& hero) = 0;
+    /// True while the tour deals with the criminals about itself: the autoplay then does not fight them.
+    virtual bool facesCriminals() const { return false; }
 };
 
 /// Sets the stick to walk along the world direction `direction` as the player sees it: relative to

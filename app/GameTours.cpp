@@ -1,5 +1,6 @@
 #include "app/GameTours.h"
 
+#include "app/PowerTour.h"
 #include "app/RideTour.h"
 #include "app/WallTour.h"
 
@@ -15,6 +16,7 @@ AutoplayTours gameTours(uint64_t seed, const CityLayout& city) {
     AutoplayTours tours = wallTourOnly(seed, city);
     // Each tour after the alley adds itself here, one line each.
     tours.push_back(std::make_unique<RideTour>(city));
+    tours.push_back(std::make_unique<PowerTour>(city));
     return tours;
 }
 

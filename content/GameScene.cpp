@@ -5,6 +5,7 @@
 #include "content/ClimbingGrounds.h"
 #include "content/GameHud.h"
 #include "content/HeroRig.h"
+#include "content/PowerGrounds.h"
 #include "content/RideGrounds.h"
 #include "content/world/CriminalTemplates.h"
 #include "content/world/MissionContent.h"
@@ -40,6 +41,7 @@ void buildGameScene(World& world) {
     buildCity(world, city);
     buildClimbingGrounds(world, city);
     buildRideGrounds(world, city);
+    buildPowerGrounds(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
     HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});

@@ -169,9 +169,8 @@ void directionPad(World& w, SceneObject& controls) {
 void buildHudDisplays(World& w, SceneObject& hero, SceneObject& inGame, SceneObject& controls,
                       SceneObject& timerCanvas) {
     auto* status = hero.getComponent<PlayerStatus>();
-    // A hero built without its powers has no charged jump: its gauge then reads an uncharged one.
+    // The hero rig brings the charged jump; a hero without one leaves the gauge as it starts.
     auto* jump = hero.getComponent<JumpHeightIncrease>();
-    if (!jump) jump = &hero.addComponent<JumpHeightIncrease>();
     bar(w, inGame, HealthBar, 0, kHealthColor).addComponentWith<HealthDisplay>([&](HealthDisplay& d) {
         d.playerStatusScript = status;
     });

@@ -2,6 +2,7 @@
 
 #include "contract/Layers.h"
 #include "contract/Tags.h"
+#include "game_state/DeleteOnTime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -25,6 +26,8 @@ void buildWebProjectile(World&, SceneObject& root) {
         b.setMass(kMass);
         b.setUseGravity(false);
     });
+    // A shot that hits nobody would fly on for ever.
+    root.addComponent<DeleteOnTime>();
 }
 
 }  // namespace ch

@@ -381,4 +381,11 @@ TEST(SuperPowers, WebShootOnlyOnTheGroundFiresTheProjectile) {
     const Vector3 v = shot->getComponent<RigidBody>()->velocity();
     const Vector3 ahead = s.powers->webSpawn->transform().forward();
     EXPECT_NEAR(Vector3::Dot(v, ahead), 1700.0f * 0.02f, 1.0f) << "1700 N for one step on 1 kg";
+
+    // Hitting nothing, it is gone a few seconds later, and no sooner.
+    const Ref<SceneObject> kept = shot;
+    s.t.run(3.5f);
+    EXPECT_TRUE(kept);
+    s.t.run(0.7f);
+    EXPECT_FALSE(kept);
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/AutoplayTour.h"
+#include "content/City.h"
+#include "content/PowerGrounds.h"
+#include "platform/input/TouchInput.h"
+
+namespace ch {
+
+class SceneObject;
+class World;
+
+/// The shed in the street along -x from the start: a charged jump (holding "Jump") onto its roof, then,
+/// with the powers owned, a web shot from the roof and a short flight off it; back in the street, a dodge
+/// of a criminal's strike (or, with none about, a dodge all the same).
+class PowerTour final : public AutoplayTour {
+  public:
+    explicit PowerTour(const CityLayout& city) : city_(city), grounds_(powerGrounds(city)) {}
+    /// Plays the tour's part of the frame; false once the tour is over (or gave up).
+    bool fill(InputFrame& frame, World& world, SceneObject& hero) override;
+    /// The tour waits for a criminal's strike to dodge it, so the autoplay leaves them to it.
+    bool facesCriminals() const override { return step_ != Step::Done; }
+
+  private:
+    enum class Step {
+        WalkOut,
+        WalkUp,
+        Charge,
+        Jump,
+        OnRoof,
+        Shoot,
+        FlyOn,
+        Hover,
+        FlyAhead,
+        FlyOff,
+        Fall,
+        WalkOff,
+        AwaitStrike,
+        Dodge,
+        Done
+    };
+
+    void next(Step step);
+    /// After the roof: the flight when it is owned, else the walk off the roof's edge.
+    Step afterShot(const SceneObject& hero) const;
+
+    CityLayout city_;
+    PowerGrounds grounds_;
+    Step step_ = Step::WalkOut;
+    float time_ = 0.0f;    // s in the current step
+    int frames_ = 0;       // frames in the current step
+    float waited_ = 0.0f;  // s waited for a blow, over all tries
+    bool dodged_ = false;
+};
+
+}  // namespace ch
