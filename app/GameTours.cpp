@@ -1,5 +1,6 @@
 #include "app/GameTours.h"
 
+#include "app/FallTour.h"
 #include "app/PowerTour.h"
 #include "app/RideTour.h"
 #include "app/WallTour.h"
@@ -17,6 +18,7 @@ AutoplayTours gameTours(uint64_t seed, const CityLayout& city) {
     // Each tour after the alley adds itself here, one line each.
     tours.push_back(std::make_unique<RideTour>(city));
     tours.push_back(std::make_unique<PowerTour>(city));
+    tours.push_back(std::make_unique<FallTour>(city));
     return tours;
 }
 
