@@ -75,11 +75,8 @@ void streetObstacles(World& w, const CityLayout& city, Transform* root, const Pa
 
 void streetPoles(World& w, const CityLayout& city, Transform* root, const Palette& p) {
     for (int i = 0; i <= city.blocksX; ++i)
-        for (int j = 0; j <= city.blocksZ; ++j) {
-            Vector3 c = city.crossing(i, j);
-            Vector3 corner = c + Vector3{city.streetWidth * 0.45f, 0.0f, city.streetWidth * 0.45f};
-            buildStreetPole(w, corner, root, p.pole);
-        }
+        for (int j = 0; j <= city.blocksZ; ++j)
+            buildStreetPole(w, city.streetPoleFoot(i, j), root, p.pole);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ struct CityLayout {
     Vector3 crossing(int i, int j) const {
         return {streetWidth * 0.5f + i * pitch(), 0.0f, streetWidth * 0.5f + j * pitch()};
     }
+    /// Foot of the street pole at the corner of crossing (i, j) toward block (i, j).
+    Vector3 streetPoleFoot(int i, int j) const {
+        return crossing(i, j) + Vector3{streetWidth * 0.45f, 0.0f, streetWidth * 0.45f};
+    }
     /// Centre of block (i, j).
     Vector3 blockCenter(int i, int j) const {
         return {streetWidth + blockSize * 0.5f + i * pitch(), 0.0f,

@@ -2,6 +2,7 @@
 
 #include "content/CameraContent.h"
 #include "content/City.h"
+#include "content/ClimbingCourse.h"
 #include "content/ClimbingGrounds.h"
 #include "content/FallGrounds.h"
 #include "content/GameHud.h"
@@ -41,6 +42,7 @@ void buildGameScene(World& world) {
 
     buildCity(world, city);
     buildClimbingGrounds(world, city);
+    buildClimbingCourse(world, city);
     buildRideGrounds(world, city);
     buildPowerGrounds(world, city);
     buildFallGrounds(world, city);

@@ -174,7 +174,11 @@ TEST(PoleSwing, ATouchdownOrAWebSwingClearsSwung) {
     EXPECT_TRUE(s.swing->Swung);
     s.steps(60);  // thrown up by the release, the hero is falling again
     EXPECT_TRUE(s.swing->Swung);
+    // After a pole swing the web swing leaves the air speeds alone: the throw's speed carries the
+    // hero until the touchdown, as a web swing's does.
+    EXPECT_EQ(s.controller->movement.forwardSpeed, PropSwingMechanics::kLetGoSpeed);
     s.land();
     ASSERT_TRUE(s.ground->isGrounded);
     EXPECT_FALSE(s.swing->Swung);
+    EXPECT_LT(s.controller->movement.forwardSpeed, PropSwingMechanics::kLetGoSpeed);
 }

@@ -236,6 +236,34 @@ TEST_F(GroundScene, PushesOutOfWhatADirectWriteLeftItIn) {
     EXPECT_NEAR(feet().y, 0.0f, 0.005f);
 }
 
+// Left on a pole's axis (the pole swing holds the hero there with its capsule off), the body is pushed
+// out across the pole, not along it to the ground; a capsule crossing the body's axis likewise.
+TEST_F(GroundScene, PushesOutOfACapsuleOnItsAxisAcrossIt) {
+    struct Case {
+        const char* name;
+        Quaternion tilt;
+    } cases[] = {
+        {"upright pole", Quaternion::identity()},
+        {"pole lying across", Quaternion::Euler(0.0f, 0.0f, 90.0f)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 at{10.0f * static_cast<float>(++n) + 0.3f, 2.0f, 3.3f};
+        CapsuleCollider& pole = capsule(std::string("Pole") + c.name, at, 0.15f, 7.0f);
+        pole.transform().setRotation(c.tilt);
+        place(at + Vector3(0.0f, -0.9f, 0.0f));
+        body->transform().setPosition(at + Vector3(0.0f, -0.9f, 0.0f));
+        const float height = body->transform().position().y;
+        body->move({0.0f, 0.01f, 0.0f});
+        const Vector3 p = body->transform().position();
+        Vector3 across = p - at;
+        across.y = 0.0f;
+        EXPECT_NEAR(p.y, height + 0.01f, 0.02f) << "no push along the pole";
+        EXPECT_GT(across.magnitude(), 0.15f + body->radius() - 0.01f) << "clear of the pole";
+    }
+}
+
 TEST_F(GroundScene, SimpleMoveFallsUnderGravityThenWalks) {
     place({0, 2, 0});
     step();  // outside a step, the simple move uses the last frame's time

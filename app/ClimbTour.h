@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/AutoplayTour.h"
+#include "content/City.h"
+#include "content/ClimbingCourse.h"
+#include "platform/core/Random.h"
+#include "platform/input/TouchInput.h"
+
+namespace ch {
+
+class SceneObject;
+class World;
+
+/// The climbing course: up the column and round its corner, then up the block's face and over its
+/// top, across the top and off the far edge, where the hero turns round and grabs back on.
+class ClimbTour final : public AutoplayTour {
+  public:
+    /// The seed picks how high the hero climbs on the column before going round it.
+    ClimbTour(uint64_t seed, const CityLayout& city) : course_(climbingCourse(city)) {
+        Random random(seed ^ 0xc11b2u);
+        columnClimb_ = random.range(0.4f, 0.9f);
+    }
+    /// Plays the tour's part of the frame; false once the tour is over (or gave up).
+    bool fill(InputFrame& frame, World& world, SceneObject& hero) override;
+
+  private:
+    enum class Step {
+        WalkToColumn,
+        GrabColumn,
+        ClimbColumn,
+        RoundCorner,
+        AlongSide,
+        LeaveColumn,
+        WalkToBlock,
+        GrabBlock,
+        ClimbBlock,
+        CrossTop,
+        TurnBack,
+        Hang,
+        LetGo,
+        Done
+    };
+
+    void next(Step step);
+    /// Walks toward `target` (height ignored); true once within `reach`.
+    bool walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach);
+    /// The climber's own stick (no camera turn on a wall).
+    static void climbStick(InputFrame& frame, float horizontal, float vertical);
+
+    ClimbingCourse course_;
+    Step step_ = Step::WalkToColumn;
+    float time_ = 0.0f;         // s in the current step
+    float grabYaw_ = 0.0f;      // the body's yaw when the column was grabbed
+    float columnClimb_ = 0.6f;  // s of climbing up the column before going round it
+};
+
+}  // namespace ch

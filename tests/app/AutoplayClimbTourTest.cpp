@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "app/Autoplay.h"
+#include "app/ClimbTour.h"
+#include "content/ClimbingCourse.h"
+#include "content/GameScene.h"
+#include "content/Scenes.h"
+#include "contract/Tags.h"
+#include "platform/core/World.h"
+#include "platform/store/MemoryStore.h"
+#include "player_controller/PlayerController.h"
+
+using namespace ch;
+
+// From the start the tour walks to the climbing course: it climbs the column and round its corner,
+// climbs the block's face and pulls up onto its top, and walks off the far edge, turning round to grab
+// back on below it.
+TEST(AutoplayClimbTour, RoundsACornerPullsUpAndGrabsBackOnOffTheFarEdge) {
+    for (uint64_t seed : {1u, 7u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        World world(seed);
+        world.setStore(std::make_unique<MemoryStore>());
+        AutoplayTours tours;
+        tours.push_back(std::make_unique<ClimbTour>(seed, gameCityLayout()));
+        world.setInputSource(std::make_shared<Autoplay>(seed, gameCityLayout(), std::move(tours)));
+        registerContent(world);
+        ASSERT_TRUE(world.loadSceneNow(kGameScene));
+        for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
+            criminal->setActive(false);
+        const ClimbingCourse course = climbingCourse(gameCityLayout());
+
+        bool wasClimbing = false, wasPulling = false, wasTurning = false;
+        float grabYaw = 0.0f, mostTurned = 0.0f;
+        int columnGrabs = 0, pullUps = 0, turnBacks = 0, grabsBelowFarEdge = 0;
+        bool onTop = false;
+        for (int frame = 0; frame < 90 * 60; ++frame) {
+            world.frame(1.0f / 60.0f);
+            SceneObject* hero = world.find("PlayerController");
+            ASSERT_NE(hero, nullptr);
+            const PlayerController& pc = *hero->getComponent<PlayerController>();
+            const Vector3 p = hero->transform().position();
+            ASSERT_TRUE(p.isFinite());
+            const float yaw = hero->transform().eulerAngles().y;
+            const bool nearColumn =
+                std::fabs(p.x - course.column.x) < 2.0f && std::fabs(p.z - course.column.z) < 2.0f;
+            if (pc.currentlyClimbingWall && !wasClimbing && nearColumn) {
+                ++columnGrabs;
+                grabYaw = yaw;
+            }
+            if (pc.currentlyClimbingWall && nearColumn)
+                mostTurned = std::max(mostTurned, std::fabs(Mathf::DeltaAngle(grabYaw, yaw)));
+            if (pc.pullingUp && !wasPulling) ++pullUps;
+            if (!pc.currentlyClimbingWall && pc.grounded.currentlyGrounded && p.y > course.blockSize.y - 0.3f)
+                onTop = true;
+            if (pc.turnBack && !wasTurning) ++turnBacks;
+            wasTurning = pc.turnBack;
+            if (pc.currentlyClimbingWall && !wasClimbing && std::fabs(p.z - course.blockFar()) < 0.8f &&
+                p.y < course.blockSize.y)
+                ++grabsBelowFarEdge;
+            wasClimbing = pc.currentlyClimbingWall;
+            wasPulling = pc.pullingUp;
+        }
+        EXPECT_GE(columnGrabs, 1);
+        EXPECT_GT(mostTurned, 75.0f);  // round the corner onto the next face
+        EXPECT_GE(pullUps, 1);
+        EXPECT_TRUE(onTop);
+        EXPECT_GE(turnBacks, 1);
+        EXPECT_GE(grabsBelowFarEdge, 1);
+    }
+}
