@@ -1,6 +1,7 @@
 #include "app/GameTours.h"
 
 #include "app/ClimbTour.h"
+#include "app/FallTour.h"
 #include "app/MissionTour.h"
 #include "app/PowerTour.h"
 #include "app/RideTour.h"
@@ -22,6 +23,7 @@ AutoplayTours gameTours(uint64_t seed, const CityLayout& city) {
     tours.push_back(std::make_unique<StreetMovesTour>(seed, city));
     tours.push_back(std::make_unique<PowerTour>(city));
     tours.push_back(std::make_unique<ClimbTour>(seed, city));
+    tours.push_back(std::make_unique<FallTour>(city));
     tours.push_back(std::make_unique<MissionTour>(city));
     return tours;
 }

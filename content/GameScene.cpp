@@ -4,6 +4,7 @@
 #include "content/City.h"
 #include "content/ClimbingCourse.h"
 #include "content/ClimbingGrounds.h"
+#include "content/FallGrounds.h"
 #include "content/GameHud.h"
 #include "content/HeroRig.h"
 #include "content/PowerGrounds.h"
@@ -44,6 +45,7 @@ void buildGameScene(World& world) {
     buildClimbingCourse(world, city);
     buildRideGrounds(world, city);
     buildPowerGrounds(world, city);
+    buildFallGrounds(world, city);
     // On the crossing in the middle of the city, facing up a street along +z.
     const Vector3 start = city.crossing(city.blocksX / 2, city.blocksZ / 2);
     HeroRig hero = buildHeroRig(world, start + Vector3{0.0f, 0.05f, 0.0f});

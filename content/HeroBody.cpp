@@ -1,6 +1,7 @@
 #include "content/HeroAnimations.h"
 #include "content/HeroRigParts.h"
 #include "content/HumanoidRig.h"
+#include "content/hero/PlayableModels.h"
 #include "contract/Layers.h"
 #include "hero/FightMechanics.h"
 #include "platform/anim/Animator.h"
@@ -17,8 +18,8 @@ void buildBody(World& w, SceneObject& hero, const HeroRigOptions& options) {
         body.setStepOffset(options.stepOffset);
     });
     if (options.look) {
-        // The suit is on the figure's parts; the capsule is drawn only with the debug view.
-        buildHumanoid(w, hero, heroSuitLook(), Layers::IgnoreProbes);
+        // The suit is on the models' parts; the capsule is drawn only with the debug view.
+        buildPlayableModels(w, hero);
         hero.addComponentWith<Animator>([](Animator& a) {
             a.controller = heroAnimatorController();
             a.setAvatar(humanoidAvatar());

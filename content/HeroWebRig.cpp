@@ -3,6 +3,7 @@
 #include "contract/AnimationNames.h"
 #include "contract/BoneNames.h"
 #include "contract/Layers.h"
+#include "contract/ObjectNames.h"
 #include "hero/BuildingDetection.h"
 #include "hero/DirectionTimer.h"
 #include "hero/PlayerFollow.h"
@@ -258,12 +259,25 @@ void buildWebRig(World& w, SceneObject& hero, const Sensors& sensors, HeroRig& r
     });
     auto& drag = hero.addComponentWith<WebDragMechanic>(
         [&](WebDragMechanic& d) { buildWebDrag(w, hero, sensors, d); });
-    hero.addComponentWith<WebMeshPositioning>([&](WebMeshPositioning& p) {
-        p.webDragScript = &drag;
-        p.buildingDetectionScript = line.detection;
-        p.leftWebMeshPos = &leftHand;
-        p.rightWebMeshPos = &rightHand;
-    });
+    // Each playable model hands its own web points to the lines (only the active one runs).
+    auto positioning = [&](SceneObject& holder, SceneObject* left, SceneObject* right) {
+        holder.addComponentWith<WebMeshPositioning>([&](WebMeshPositioning& p) {
+            p.webDragScript = &drag;
+            p.buildingDetectionScript = line.detection;
+            p.leftWebMeshPos = left;
+            p.rightWebMeshPos = right;
+        });
+    };
+    if (const Transform* models = hero.transform().find(ObjectNames::PlayerModels)) {
+        for (Transform* model : models->children()) {
+            Transform* left = model->findDeep(Bones::LeftWebPoint);
+            Transform* right = model->findDeep(Bones::RightWebPoint);
+            positioning(model->object(), left ? &left->object() : nullptr,
+                        right ? &right->object() : nullptr);
+        }
+    } else {
+        positioning(hero, &leftHand, &rightHand);
+    }
     hero.addComponentWith<PropSwingMechanics>([&](PropSwingMechanics& pole) {
         pole.Player_Camera = rig.camera;
         pole.Web_Touch = &touch;

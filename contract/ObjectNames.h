@@ -15,6 +15,8 @@ inline constexpr const char* GameManager = "GameManager_Save";
 inline constexpr const char* GameState = "GameState";
 /// The object that the hero hangs under while it rides a moving platform.
 inline constexpr const char* PlatformConnector = "PlatformPlayerConnector";
+/// The parent of the hero's playable character models ("Playable_1" ... "Playable_16").
+inline constexpr const char* PlayerModels = "Player_Models";
 }  // namespace ObjectNames
 
 }  // namespace ch

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "content/Layers.h"
+#include "content/hero/PlayableModels.h"
 #include "content/hero/Ragdolls.h"
-#include "contract/BoneNames.h"
 #include "contract/CombatNames.h"
 #include "hero/BloodFX.h"
 #include "hero/BoneTrackers.h"
@@ -198,12 +198,10 @@ void buildCombatRig(World& w, SceneObject& hero, SceneObject* camera) {
     if (auto* detector = hero.getComponentInChildren<EnemyDetection>(true))
         detector->playerController = &hero;
 
-    // The playable model in use (the figure, when the hero has its look); the death hides it.
-    SceneObject* figure = nullptr;
-    for (Transform* c : hero.transform().children())
-        if (c->object().name() == Bones::Armature) figure = &c->object();
-    SceneObject& model = figure ? *figure : part(w, "Playable_1", hero, {});
-    hero.addComponent<InGamePlayablesDisplay>();
+    // The starter's model (when the hero has its look); the death hides the model in use.
+    Transform* figure = hero.transform().findDeep("Playable_1");
+    SceneObject& model = figure ? figure->object() : part(w, "Playable_1", hero, {});
+    hero.addComponentWith<InGamePlayablesDisplay>([&](InGamePlayablesDisplay& d) { wirePlayables(hero, d); });
     hero.addComponentWith<SwordButtonDisplay>([&](SwordButtonDisplay& s) { s.player1Model = &model; });
 
     const Effects e = buildTrackers(w, hero);

@@ -5,6 +5,7 @@
 
 #include "content/HumanoidRagdoll.h"
 #include "content/Layers.h"
+#include "content/hero/PlayableModels.h"
 #include "hero/PlayerStatus.h"
 #include "platform/core/World.h"
 
@@ -28,12 +29,8 @@ SceneObject& buildRagdoll(World& w, SceneObject& parent, int playable, const Hum
 std::vector<SceneObject*> buildHeroRagdolls(World& world, SceneObject& parent) {
     std::vector<SceneObject*> ragdolls;
     for (int n = 1; n <= PlayerStatus::kRagdollCount; ++n) {
-        // Each playable character wears its own colours.
-        HumanoidLook look = heroSuitLook();
-        const float t = static_cast<float>(n - 1) / static_cast<float>(PlayerStatus::kRagdollCount);
-        look.primary = {look.primary.r * (1.0f - 0.6f * t), look.primary.g + 0.4f * t,
-                        look.primary.b + 0.5f * t};
-        ragdolls.push_back(&buildRagdoll(world, parent, n, look));
+        // Each playable character's ragdoll wears its model's colours.
+        ragdolls.push_back(&buildRagdoll(world, parent, n, playableLook(n).colours));
     }
     return ragdolls;
 }

@@ -29,7 +29,7 @@ void Animator::bindController() {
     bound_ = controller;
     layers_.clear();
     params_.clear();
-    poses_.bind(bound_.get(), transform());
+    poses_.bind(bound_.get(), transform(), poseModel());
     if (!bound_) return;
     for (const auto& p : bound_->parameters)
         params_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
@@ -112,7 +112,7 @@ void Animator::rebind() {
     if (controller != bound_) {
         bindController();
     } else if (bound_) {
-        poses_.bind(bound_.get(), transform());
+        poses_.bind(bound_.get(), transform(), poseModel());
         restartLayers();
     }
 }
@@ -279,6 +279,12 @@ AnimatorTransitionInfo Animator::getAnimatorTransitionInfo(int layer) const {
 
 bool Animator::isInTransition(int layer) const {
     return layerData(layer) && layers_[static_cast<size_t>(layer)].inTransition;
+}
+
+Transform* Animator::poseModel() const {
+    // The bound hips' parent holds the model the avatar binds to ("Armature" of a rig).
+    const Transform* hips = getBoneTransform(HumanBone::Hips);
+    return hips ? hips->parent() : nullptr;
 }
 
 Transform* Animator::getBoneTransform(HumanBone bone) const {

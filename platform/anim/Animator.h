@@ -71,7 +71,8 @@ struct AnimatorTransitionInfo {
 ///   its parameters' defaults, at the next update, or at once when a request or parameter write
 ///   needs it.
 /// - Poses: after each update the poses of every layer's states are sampled at their normalised times
-///   and written to the bones they name (found by name below the animator's object), a transition
+///   and written to the bones they name (found by name below the animator's object, below the model of
+///   the bound hips first, as bound at the last switch-on or controller change), a transition
 ///   blending its source into its target over its progress (see `PoseMixer`). Events fire after the
 ///   bones have moved.
 /// - Unknown states, layers and parameters, and parameters of another type, are ignored.
@@ -176,6 +177,8 @@ class Animator : public Component {
     void bindController();
     void bindIfChanged();
     void bindBones() const;
+    /// Where the poses look for their bones first: the model of the bound hips, or null.
+    Transform* poseModel() const;
     Transform* resolveBone(const std::string& path, Transform& base) const;
     void restartLayers();
     void resolveRequestLayer(std::string_view stateName, int& layer, int& state) const;

@@ -21,10 +21,11 @@ void forEachPose(const AnimatorController& c, Out&& out) {
 
 }  // namespace
 
-int PoseMixer::slotOf(const std::string& bone, Transform& root) {
+int PoseMixer::slotOf(const std::string& bone, Transform& root, Transform* model) {
     for (size_t i = 0; i < names_.size(); ++i)
         if (names_[i] == bone) return static_cast<int>(i);
-    Transform* t = root.findDeep(bone);
+    Transform* t = model ? model->findDeep(bone) : nullptr;
+    if (!t) t = root.findDeep(bone);
     if (!t) return -1;
     names_.push_back(bone);
     Slot s;
@@ -35,7 +36,7 @@ int PoseMixer::slotOf(const std::string& bone, Transform& root) {
     return static_cast<int>(slots_.size() - 1);
 }
 
-void PoseMixer::bind(const AnimatorController* controller, Transform& root) {
+void PoseMixer::bind(const AnimatorController* controller, Transform& root, Transform* model) {
     // A bone that is bound again keeps the rest pose it had when it first bound, not the pose the
     // last clip left it in.
     std::vector<Slot> old = std::move(slots_);
@@ -49,7 +50,7 @@ void PoseMixer::bind(const AnimatorController* controller, Transform& root) {
         std::vector<int>& slots = tracks_[&pose];
         if (!slots.empty() || pose.tracks.empty()) return;
         for (const ClipPose::Track& track : pose.tracks) {
-            const int s = slotOf(track.bone, root);
+            const int s = slotOf(track.bone, root, model);
             slots.push_back(s);
             if (s < 0) continue;
             slots_[static_cast<size_t>(s)].rotates |= !track.rotations.empty();

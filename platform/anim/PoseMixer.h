@@ -15,15 +15,16 @@ class Transform;
 /// Mixes the poses an animator's layers play into its rig's bone transforms.
 ///
 /// Binding collects every bone that a pose of the controller names and finds it below the animator's
-/// object (by name, depth first), remembering its rest pose the first time it binds. Each update the
-/// layers add their weighted poses; a bone a pose has no track for takes its rest pose in that pose,
-/// so a state without poses eases the figure back to rest. A later layer overrides, by its weight,
-/// only the bones its poses name. Only bones that some pose rotates (or moves) are written; nothing is
-/// written while no layer plays a pose, so animators of rigs without poses cost nothing. A bone with a
-/// dynamic rigid body (a ragdoll's) is left to the physics.
+/// object (by name, depth first; below `model` first when one is given, so that of several models
+/// under one animator the bound one moves), remembering its rest pose the first time it binds. Each update
+/// the layers add their weighted poses; a bone a pose has no track for takes its rest pose in that pose, so a
+/// state without poses eases the figure back to rest. A later layer overrides, by its weight, only the bones
+/// its poses name. Only bones that some pose rotates (or moves) are written; nothing is written while no
+/// layer plays a pose, so animators of rigs without poses cost nothing. A bone with a dynamic rigid body (a
+/// ragdoll's) is left to the physics.
 class PoseMixer {
   public:
-    void bind(const AnimatorController* controller, Transform& root);
+    void bind(const AnimatorController* controller, Transform& root, Transform* model = nullptr);
     bool empty() const { return slots_.empty(); }
 
     void beginLayer();
@@ -52,7 +53,7 @@ class PoseMixer {
         bool set = false;
     };
 
-    int slotOf(const std::string& bone, Transform& root);
+    int slotOf(const std::string& bone, Transform& root, Transform* model);
     std::vector<int>& tracksOf(const ClipPose& pose);
 
     std::vector<Slot> slots_;

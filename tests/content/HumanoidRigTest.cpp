@@ -39,6 +39,8 @@ std::string path(const char* const* names, size_t count) {
 // The models walk from the armature down the spine to each hand, then to its shooter and web point.
 TEST(HumanoidRig, TheHandsAndWebPointsLieAlongTheChainTheModelsWalk) {
     HeroOnTheGround h;
+    const Transform* starter = h.rig.root->transform().find("Player_Models/Playable_1");
+    ASSERT_NE(starter, nullptr);
     for (const bool left : {true, false}) {
         SCOPED_TRACE(left ? "left" : "right");
         const char* chain[] = {Bones::Armature,
@@ -50,7 +52,7 @@ TEST(HumanoidRig, TheHandsAndWebPointsLieAlongTheChainTheModelsWalk) {
                                left ? Bones::LeftArm : Bones::RightArm,
                                left ? Bones::LeftForeArm : Bones::RightForeArm,
                                left ? Bones::LeftHand : Bones::RightHand};
-        Transform* hand = h.rig.root->transform().find(path(chain, std::size(chain)));
+        Transform* hand = starter->find(path(chain, std::size(chain)));
         ASSERT_NE(hand, nullptr);
         EXPECT_EQ(hand->object().name(), left ? "mixamorig:LeftHand" : "mixamorig:RightHand");
         Transform* point = hand->find(std::string(left ? "grapple_left_mesh/Left_Web_Mesh_Pos"

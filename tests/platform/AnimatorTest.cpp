@@ -7,6 +7,7 @@
 #include "platform/anim/AnimationEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ClipPlayer.h"
+#include "platform/anim/ClipPose.h"
 #include "platform/core/World.h"
 
 namespace ch {
@@ -441,6 +442,31 @@ TEST(AnimatorTest, BonesBindToTheModelWhoseHipsMatchUntilSwitchedOnAgain) {
     r.world.frame(kDt);
     EXPECT_EQ(a.getBoneTransform(HumanBone::Hips), nullptr);
     EXPECT_EQ(a.getBoneTransform(HumanBone::LeftHand), nullptr);
+}
+
+// Of several models under one animator, the poses move the one whose hips are bound, and follow the
+// binding when the animator is switched on again.
+TEST(AnimatorTest, PosesMoveTheBoundModel) {
+    ModelRig r;
+    auto c = std::make_shared<AnimatorController>();
+    auto pose = std::make_shared<ClipPose>();
+    pose->track("Spine").rotations = {{0.0f, Quaternion::Euler(40.0f, 0.0f, 0.0f)}};
+    c->addLayer("Base Layer");
+    c->addState("Bend", 1.0f, true).clip.pose = pose;
+    r.animator->controller = c;
+    r.world.frame(kDt);
+    const auto bent = [&](SceneObject* hips) {
+        return Quaternion::Angle(hips->transform().find("Spine")->localRotation(), Quaternion::identity()) >
+               39.0f;
+    };
+    EXPECT_TRUE(bent(r.hipsA));
+    EXPECT_FALSE(bent(r.hipsB));
+    r.hipsA->setName("mixamorig:Hips1");
+    r.hipsB->setName("mixamorig:Hips");
+    r.animator->setEnabled(false);
+    r.animator->setEnabled(true);
+    r.world.frame(kDt);
+    EXPECT_TRUE(bent(r.hipsB));
 }
 
 TEST(AnimatorTest, ASpawnedCopyBindsItsOwnRigAndKeepsItsState) {
