@@ -70,9 +70,10 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         tourIndex_ < tours_.size() && tours_[tourIndex_] && tours_[tourIndex_]->facesCriminals();
     const bool fighting = !tourFaces && (action_ == Action::Fight || criminalNearby(world, *h));
     if (!fighting && playTours(frame, world, *h)) return;
-    // A building face caught on the way by a jump: jump off it rather than climb on along the street.
+    // A building face caught on the way by a jump: climb down it rather than on along the street.
     if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
-        frame.tap(InputButtons::Jump);
+        frame.setAxis(InputAxes::Horizontal, 0.0f);
+        frame.setAxis(InputAxes::Vertical, -1.0f);
         return;
     }
     if (targetI_ < 0) {

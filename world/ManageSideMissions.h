@@ -8,7 +8,8 @@ namespace ch {
 
 /// On "Manage_SideMissions", the parent of the mission spots. It remembers the spot whose mission was
 /// placed last, and at the start of the scene, when no spot drew live, it makes the first two spots
-/// that drew 1 live; once some spot is live it stops for good. `finishMission` is a test switch that
+/// that drew 1 live. It stops for good after the pass in which it sees a live spot (spots behind that
+/// one in the pass are still looked at). `finishMission` is a test switch that
 /// completes the running mission.
 ///
 /// It runs after the spots in the frame step, so its first pass sees their first draws.

@@ -205,7 +205,7 @@ SceneObject& buildMissionSpot(World& w, SceneObject& manager, Vector3 at, SceneO
     return spot;
 }
 
-void buildSideMissions(World& w, const CityLayout& city, SceneObject& hero) {
+void buildMissionDisplays(World& w, SceneObject& hero) {
     if (!hero.getComponent<PlayerSideMissionCheck>()) hero.addComponent<PlayerSideMissionCheck>();
     if (SceneObject* camera = w.find(ObjectNames::HeroCamera);
         camera && !camera->getComponent<DynamicCamera>())
@@ -221,6 +221,10 @@ void buildSideMissions(World& w, const CityLayout& city, SceneObject& hero) {
         m.inGameMusic = true;
         if (SceneObject* hud = w.find(FlowObjects::ManageHud)) m.manageHUD = hud->getComponent<PauseGame>();
     });
+}
+
+void buildSideMissions(World& w, const CityLayout& city, SceneObject& hero) {
+    buildMissionDisplays(w, hero);
 
     SceneObject& manager = w.createObject(MissionObjects::ManageSideMissions);
     manager.addComponent<ManageSideMissions>();

@@ -26,9 +26,12 @@ std::vector<Vector3> missionSpots(const CityLayout& city);
 SceneObject& buildMissionSpot(World& world, SceneObject& manager, Vector3 at, SceneObject& hero,
                               const std::vector<SceneObject*>& missions);
 
-/// Everything of the side missions in the game scene: the hero's mission flag, the fight view's
-/// component on the hero camera, the displays and sounds the missions play, the mission music and
-/// "Manage_SideMissions" with a spot at each of `missionSpots`. After the game's displays.
+/// The hero's mission flag, the fight view's component on the hero camera, and the displays and
+/// sounds the missions play by name. After the game's displays.
+void buildMissionDisplays(World& world, SceneObject& hero);
+
+/// Everything of the side missions in the game scene: the mission displays and "Manage_SideMissions"
+/// with a spot at each of `missionSpots`. After the game's displays.
 void buildSideMissions(World& world, const CityLayout& city, SceneObject& hero);
 
 }  // namespace ch

@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldBullet.h"
 #include "platform/physics/RayCollector.h"
+#include "platform/physics/RayTest.h"
 #include "platform/physics/SweepCollector.h"
 
 namespace ch {
@@ -267,7 +268,7 @@ bool CharacterMover::steepUnder(const Sweep& landing, Vector3 centre) const {
     Vector3 away = horizontalOf(landing.point - centre).normalized();
     Vector3 from = landing.point + away * 0.02f + Vector3::up() * 0.05f;
     RayCollector collector(filter_, false, btVector3(0, -1, 0));
-    world_.bullet_->dynamics->rayTest(toBt(from), toBt(from + Vector3::down() * 0.1f), collector);
+    rayTest(*world_.bullet_->dynamics, toBt(from), toBt(from + Vector3::down() * 0.1f), collector);
     return !collector.nearest().collider || !walkable(fromBt(collector.nearest().normal));
 }
 

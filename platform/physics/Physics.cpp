@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldBullet.h"
 #include "platform/physics/RayCollector.h"
+#include "platform/physics/RayTest.h"
 #include "platform/physics/SweepCollector.h"
 
 namespace ch {
@@ -71,7 +72,7 @@ void castRay(World& world, const Segment& s, RayCollector& collector) {
     PhysicsWorld& physics = world.physics();
     physics.syncTransforms();
     btVector3 from = toBt(s.from), to = toBt(s.from + s.direction * s.length);
-    physics.bullet().dynamics->rayTest(from, to, collector);
+    rayTest(*physics.bullet().dynamics, from, to, collector);
 }
 
 /// Builds a capsule between two cap centres: its frame, and the shape standing along the frame's y.

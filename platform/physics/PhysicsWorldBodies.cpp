@@ -287,8 +287,9 @@ void PhysicsWorld::syncBody(RigidBody& b) {
         rb.setCenterOfMassTransform(pose);
         rb.activate(true);
         bullet_->dynamics->updateSingleAabb(&rb);
-    } else if (!closeTo(pose, rb.getWorldTransform())) {
-        // A dynamic body ignores its parent's motion: put the object back where the body is.
+    } else if (!withinRoundTrip(pose, rb.getWorldTransform())) {
+        // A dynamic body ignores its parent's motion: put the object back where the body is. The pose
+        // it wrote back itself passes, so a moving body is synced once a step.
         const btTransform& w = rb.getWorldTransform();
         t.setPositionAndRotation(fromBt(w.getOrigin()), fromBt(w.getRotation()));
     }

@@ -36,6 +36,17 @@ struct PhysicsWorld::Bullet {
     void triggersInBox(const btVector3& lo, const btVector3& hi, std::vector<Collider*>& out) const;
 };
 
+/// Two poses within what a round trip through a transform's matrix changes (0.1 mm, 1e-6 of a
+/// quaternion component): a pose the simulation wrote back reads back as itself.
+inline bool withinRoundTrip(const btTransform& a, const btTransform& b) {
+    if ((a.getOrigin() - b.getOrigin()).length2() >= 1e-8f) return false;
+    btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    if (qa.dot(qb) < 0) qb = -qb;
+    btQuaternion d = qa - qb;
+    return std::fabs(d.x()) < 1e-6f && std::fabs(d.y()) < 1e-6f && std::fabs(d.z()) < 1e-6f &&
+           std::fabs(d.w()) < 1e-6f;
+}
+
 /// Two poses within a rounding error of each other.
 inline bool closeTo(const btTransform& a, const btTransform& b) {
     return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&

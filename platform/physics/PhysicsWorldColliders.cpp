@@ -200,6 +200,12 @@ void PhysicsWorld::refreshColliderPose(Collider& c) {
     rt.position = p;
     rt.rotation = q;
     if (rt.childIndex >= 0 && rt.body) {
+        // On the body's own object the frame in the body is the collider's centre, which only a
+        // rebuild changes: the body moved the object.
+        if (&c.object() == &rt.body->object()) {
+            markMoved(c);
+            return;
+        }
         BodyRuntime& br = *rt.body->runtime_;
         btTransform local = localFrameInBody(rt, *rt.body);
         if (!closeTo(local, br.compound->getChildTransform(rt.childIndex))) {

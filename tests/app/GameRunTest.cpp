@@ -67,7 +67,9 @@ TEST(GameRun, AutoplayStaysInTheCityOnTheGroundAndLandsEveryJump) {
         ASSERT_GE(p.z, lo.z) << "frame " << f;
         ASSERT_LE(p.z, hi.z) << "frame " << f;
         ASSERT_GT(p.y, -0.2f) << "fell through the ground at frame " << f;
-        airborne = pc->grounded.currentlyGrounded ? 0.0f : airborne + 1.0f / 60.0f;
+        // On a wall or pulling up over its top the hero holds on: only free flight counts as in the air.
+        const bool holding = pc->currentlyClimbingWall || pc->pullingUp;
+        airborne = pc->grounded.currentlyGrounded || holding ? 0.0f : airborne + 1.0f / 60.0f;
         probeGrounded += pc->grounded.currentlyGrounded;
         bothGrounded += pc->grounded.currentlyGrounded && sensor->isGrounded;
         longestAir = std::max(longestAir, airborne);
