@@ -42,6 +42,10 @@ Autoplay::Autoplay(uint64_t seed, CityLayout city) : Autoplay(seed, city, gameTo
 Autoplay::Autoplay(uint64_t seed, CityLayout city, AutoplayTours tours)
     : random_(seed ^ 0x5eedu), city_(city), tours_(std::move(tours)) {}
 
+const AutoplayTour* Autoplay::currentTour() const {
+    return tourIndex_ < tours_.size() ? tours_[tourIndex_].get() : nullptr;
+}
+
 bool Autoplay::playTours(InputFrame& frame, World& world, SceneObject& hero) {
     for (; tourIndex_ < tours_.size(); ++tourIndex_) {
         AutoplayTour* tour = tours_[tourIndex_].get();
@@ -66,16 +70,10 @@ void Autoplay::fill(InputFrame& frame, World& world) {
         return;
     }
     // A criminal close by comes first; the tour goes on once the fight is over.
-    const bool tourFaces =
-        tourIndex_ < tours_.size() && tours_[tourIndex_] && tours_[tourIndex_]->facesCriminals();
+    const AutoplayTour* tour = currentTour();
+    const bool tourFaces = tour && tour->facesCriminals();
     const bool fighting = !tourFaces && (action_ == Action::Fight || criminalNearby(world, *h));
     if (!fighting && playTours(frame, world, *h)) return;
-    // A building face caught on the way by a jump: climb down it rather than on along the street.
-    if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
-        frame.setAxis(InputAxes::Horizontal, 0.0f);
-        frame.setAxis(InputAxes::Vertical, -1.0f);
-        return;
-    }
     if (targetI_ < 0) {
         // Start from the crossing nearest the hero.
         Vector3 p = h->transform().position();
@@ -96,7 +94,8 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     }
     actionTime_ -= dt_;
     fightCooldown_ -= dt_;
-    if (action_ != Action::Swing && action_ != Action::Fight && fightCooldown_ <= 0.0f &&
+    const bool noPause = tour && tour->fightsWithoutPause();
+    if (action_ != Action::Swing && action_ != Action::Fight && (fightCooldown_ <= 0.0f || noPause) &&
         criminalNearby(world, *h)) {
         action_ = Action::Fight;
         actionTime_ = kFightTime;

@@ -54,6 +54,8 @@ class Autoplay final : public InputSource {
     void cameraDemo(InputFrame& frame);
     /// Plays the current tour, moving on to the next as each ends; false once all are over.
     bool playTours(InputFrame& frame, World& world, SceneObject& hero);
+    /// The tour now playing, or none once all are over.
+    const AutoplayTour* currentTour() const;
 
     MenuAutoplay menus_;
     Random random_;

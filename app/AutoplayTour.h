@@ -21,6 +21,9 @@ class AutoplayTour {
     virtual bool fill(InputFrame& frame, World& world, SceneObject& hero) = 0;
     /// True while the tour deals with the criminals about itself: the autoplay then does not fight them.
     virtual bool facesCriminals() const { return false; }
+    /// While true the autoplay fights the criminals close by one after another, without its pause
+    /// between two fights.
+    virtual bool fightsWithoutPause() const { return false; }
 };
 
 /// Sets the stick to walk along the world direction `direction` as the player sees it: relative to

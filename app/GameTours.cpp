@@ -2,6 +2,7 @@
 
 #include "app/ClimbTour.h"
 #include "app/FallTour.h"
+#include "app/MissionTour.h"
 #include "app/PowerTour.h"
 #include "app/RideTour.h"
 #include "app/StreetMovesTour.h"
@@ -23,6 +24,7 @@ AutoplayTours gameTours(uint64_t seed, const CityLayout& city) {
     tours.push_back(std::make_unique<PowerTour>(city));
     tours.push_back(std::make_unique<ClimbTour>(seed, city));
     tours.push_back(std::make_unique<FallTour>(city));
+    tours.push_back(std::make_unique<MissionTour>(city));
     return tours;
 }
 

@@ -25,6 +25,8 @@ constexpr float kFlyAheadTime = 0.4f;     // s of flight with the stick pushed
 constexpr float kCloseIn = 1.3f;          // m from a criminal the hero waits for its blow
 constexpr float kStrikeReach = 3.0f;      // m within which a criminal's strike is dodged
 constexpr float kCriminalsAbout = 30.0f;  // m within which the tour waits for a criminal to strike
+constexpr float kBaitPeriod = 2.0f;       // s between two steps back from a criminal that does not strike
+constexpr float kStepBackTime = 0.4f;     // s of each
 constexpr float kStrikeWait = 8.0f;       // s the tour waits for a strike before dodging all the same
 
 /// The nearest live criminal and whether it is striking now.
@@ -76,6 +78,12 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     const Vector3 jumpSpot(foot.x, 0.0f, front + grounds_.jumpFrom);
     const float yaw = cameraYaw(world);
 
+    // Back on the street, a criminal's blow is dodged whatever the hero is doing.
+    const bool inStreet = step_ == Step::Fall || step_ == Step::WalkOff || step_ == Step::AwaitStrike;
+    if (inStreet && grounded) {
+        const Criminal c = nearestCriminal(world, hero);
+        if (c.striking && c.distance < kStrikeReach) next(Step::Dodge);
+    }
     switch (step_) {
         case Step::WalkOut: {
             // From up or down the street of the start, along its side (clear of the tunnel, the platform
@@ -153,10 +161,14 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             break;
         case Step::AwaitStrike: {
             // Up to the nearest criminal, within its reach, and dodge as its blow starts.
+            // A criminal that keeps close without striking is baited: a short step back now and then.
             const Criminal c = nearestCriminal(world, hero);
-            if (c.distance < kCriminalsAbout) walkToward(frame, world, hero, c.position, kCloseIn);
-            const bool strikeNow = c.striking && c.distance < kStrikeReach;
-            if (strikeNow || c.distance > kCriminalsAbout || time_ > kStrikeWait) next(Step::Dodge);
+            const bool stepBack = std::fmod(time_, kBaitPeriod) > kBaitPeriod - kStepBackTime;
+            if (c.distance < kCriminalsAbout && stepBack)
+                setStickToward(frame, hero.transform().position() - c.position, yaw);
+            else if (c.distance < kCriminalsAbout)
+                walkToward(frame, world, hero, c.position, kCloseIn);
+            if (c.distance > kCriminalsAbout || time_ > kStrikeWait) next(Step::Dodge);
             break;
         }
         case Step::Dodge:

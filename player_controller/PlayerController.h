@@ -51,7 +51,14 @@ class SimpleGroundDetection;
 /// - An empty climbing slot is no profile: the climbing steps run only with a filled slot, and the
 ///   profile index passes over empty ones.
 /// - The vertical hold's "no reference height yet" is a flag of its own, so a climb at height 0 is held.
-/// - A burst length of 0 makes each climbing burst instant.
+/// - A burst length of 0 makes each climbing burst instant, and its clips play as for bursts of 1 s.
+/// - The components switched at a grab are switched back on release from the lists that grab used,
+///   even when the profile in use (or its lists) changed during the climb.
+/// - A climber flagged stuck is freed as soon as its body moves, sideways too: setting off along the
+///   wall from rest looks stuck for one step (the move comes after the test).
+/// - A pull-up whose location probe finds nothing in its first step is dropped; the hero keeps hanging.
+/// - Every walk-off turn starts its timer from 0, and moves the hero along the straight line to the
+///   hang point whatever the body and profile (not about the world's origin).
 /// - A wall-jump steering term that would divide by a zero direction factor is left out.
 /// - `colliderBottom` and `colliderTop` follow the capsule body as well as the rigid body.
 /// - The attack count never runs past the combo, and remembered presses are caught up only while

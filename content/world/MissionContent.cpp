@@ -46,7 +46,9 @@ namespace ch {
 namespace {
 
 constexpr int kEnemySpawns = 5;
-constexpr float kEnemyRing = 7.0f;     // m from the spot of the criminals' spawn points
+// m from the spot of the criminals' spawn points, along and across the street (14 m wide).
+constexpr float kEnemyRingAlong = 8.0f;
+constexpr float kEnemyRingAcross = 4.5f;
 constexpr float kEntryRadius = 2.5f;   // m of a spot's entry trigger
 constexpr float kMessageTime = 2.5f;   // s a banner shows
 constexpr float kMusicLength = 90.0f;  // s of a mission track
@@ -123,8 +125,8 @@ void buildThugFightMission(World& w, SceneObject& root) {
     SceneObject* criminal = templateFor(w, TemplateNames::Criminal);
     for (int i = 0; i < kEnemySpawns; ++i) {
         const float a = 2.0f * 3.14159265f * static_cast<float>(i) / kEnemySpawns;
-        SceneObject& at =
-            part(w, "EnemySpawn", root, {kEnemyRing * std::sin(a), 0.0f, kEnemyRing * std::cos(a)});
+        SceneObject& at = part(w, "EnemySpawn", root,
+                               {kEnemyRingAlong * std::sin(a), 0.0f, kEnemyRingAcross * std::cos(a)});
         at.addComponent<SideMissionEnemySpawner>().enemyPrefabs = {criminal};
     }
     part(w, "CivilianSpawn", root, {-2.5f, 0.0f, -3.0f})
@@ -134,8 +136,9 @@ void buildThugFightMission(World& w, SceneObject& root) {
         });
     const std::vector<Ref<SceneObject>> props = {templateFor(w, MissionTemplates::Crate),
                                                  templateFor(w, MissionTemplates::Barrel)};
-    for (auto [name, local, stare] : {std::tuple{"PropSpawn", Vector3{4.5f, 0.0f, -4.5f}, false},
-                                      std::tuple{"PropSpawn", Vector3{-5.0f, 0.0f, 3.5f}, true}}) {
+    // At the street's sides beyond the criminals, out of the fight's way.
+    for (auto [name, local, stare] : {std::tuple{"PropSpawn", Vector3{11.0f, 0.0f, -5.5f}, false},
+                                      std::tuple{"PropSpawn", Vector3{-11.0f, 0.0f, 5.5f}, true}}) {
         part(w, name, root, local).addComponentWith<PropSpawner>([&](PropSpawner& s) {
             s.missionCompletionScript = &rec;
             s.civlianPrefabs = props;
@@ -166,8 +169,11 @@ void buildMissionBarrel(World&, SceneObject& root) {
 std::vector<Vector3> missionSpots(const CityLayout& city) {
     const float half = city.pitch() * 0.5f;
     std::vector<Vector3> spots;
-    for (auto [i, j] : {std::pair{6, 5}, {3, 5}, {5, 3}, {4, 7}, {1, 1}, {8, 8}, {8, 2}, {1, 8}})
-        spots.push_back(city.crossing(i, j) + Vector3{half, 0.0f, 0.0f});
+    // Halfway from crossing (i, j) to (i + 1, j), along streets that run along x, at least 60 m apart.
+    constexpr std::pair<int, int> kAt[] = {{6, 5}, {3, 5}, {5, 3}, {4, 7}, {1, 1}, {8, 8}, {8, 2}, {1, 8}};
+    for (auto [i, j] : kAt)
+        if (i < city.blocksX && j <= city.blocksZ)
+            spots.push_back(city.crossing(i, j) + Vector3{half, 0.0f, 0.0f});
     return spots;
 }
 

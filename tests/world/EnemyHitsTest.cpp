@@ -231,12 +231,17 @@ TEST(EnemyRagdoll, GetUpAtTheRootBoneAndDeathPaysOnce) {
     ASSERT_NE(root, nullptr);
     EXPECT_NE(root->object().getComponent<RigidBody>(), nullptr);
     root->object().getComponent<RigidBody>()->addForce({0.0f, 0.0f, 4000.0f});
+    EXPECT_EQ(e.healthBarObject->transform().parent(), root) << "the bar rides the root bone";
     s.t.step(2 * 60);
     EXPECT_TRUE(e.isRagdoll);
     const Vector3 lying = e.ragdollRoot()->position();
     s.t.step(60 + 5);
     EXPECT_FALSE(e.isRagdoll);
     EXPECT_FALSE(e.enemyRagdollClone);
+    EXPECT_EQ(e.healthBarObject->transform().parent(), &e.transform());
+    EXPECT_LT(
+        Vector3::Distance(e.healthBarObject->transform().position(), e.healthPos->transform().position()),
+        1e-3f);
     EXPECT_NEAR(e.transform().position().x, lying.x, 0.6f);
     EXPECT_NEAR(e.transform().position().z, lying.z, 0.6f);
 

@@ -102,6 +102,22 @@ TEST(EnemyMovement, ManoeuvresKeepToTheirTable) {
     EXPECT_NEAR(Vector3::Dot(e.transform().position() - from, right), 0.75f, 0.1f);
 }
 
+// Coming into the hero's fight range makes a circling criminal draw a new manoeuvre at once.
+TEST(EnemyMovement, TheFightRangeForcesANewManoeuvre) {
+    EnemyStreet s(true);
+    EnemyAI& e = s.spawn({0.0f, 0.05f, 5.0f});
+    s.t.step(30);
+    e.setDirection = true;
+    e.whichDirection = 0;
+    e.runTowardsPlayerTime = 100.0f;
+    s.t.step(2);
+    ASSERT_GT(e.runTowardsPlayerTime, 99.0f);
+    s.placeAhead(e, 2.3f);  // the ally sensor meets the range, the enemy's own trigger not yet
+    s.t.step(3);
+    EXPECT_LT(e.runTowardsPlayerTime, 8.0f);
+    EXPECT_FALSE(e.touchingEnemyFight);
+}
+
 // A criminal touching another criminal never has "run" on, whether it chases or circles.
 TEST(EnemyMovement, NeverRunsWhileTouchingAnotherCriminal) {
     for (const float distance : {25.0f, 5.0f}) {

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Autoplay.h"
+#include "app/MissionTour.h"
+#include "content/GameScene.h"
+#include "content/Scenes.h"
+#include "contract/MissionNames.h"
+#include "contract/ObjectNames.h"
+#include "contract/Tags.h"
+#include "game_state/GameManager.h"
+#include "hero/PlayerStatus.h"
+#include "platform/core/World.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/ui/UIText.h"
+#include "world/PlayerSideMissionCheck.h"
+
+using namespace ch;
+
+// Clear of the criminals near the start, the demo run walks to a live mission spot, fights its five
+// criminals and wins the mission (its coins and an ad count), then walks to another spot and strays out
+// of its bounds until the countdown fails it.
+TEST(AutoplayMissionTour, WinsOneMissionAndFailsAnother) {
+    World world(1);
+    world.setStore(std::make_unique<MemoryStore>());
+    auto tours = AutoplayTours{};
+    tours.push_back(std::make_unique<MissionTour>(gameCityLayout()));
+    const MissionTour* tour = static_cast<const MissionTour*>(tours.back().get());
+    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), std::move(tours)));
+    registerContent(world);
+    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
+        criminal->setActive(false);
+
+    int missions = 0;
+    bool wasInside = false;
+    for (int frame = 0; frame < 240 * 60 && tour->failed() == 0; ++frame) {
+        world.frame(1.0f / 60.0f);
+        SceneObject* hero = world.find(ObjectNames::Hero);
+        ASSERT_NE(hero, nullptr);
+        ASSERT_TRUE(hero->transform().position().isFinite());
+        const bool inside = hero->getComponent<PlayerSideMissionCheck>()->insideSideMission;
+        missions += inside && !wasInside;
+        wasInside = inside;
+        ASSERT_FALSE(hero->getComponent<PlayerStatus>()->dead);
+    }
+    EXPECT_EQ(tour->won(), 1);
+    EXPECT_EQ(tour->failed(), 1);
+    EXPECT_EQ(missions, 2);
+    const GameManager* gm = world.find(ObjectNames::GameManager)->getComponent<GameManager>();
+    EXPECT_EQ(gm->adCount, 1);
+    EXPECT_EQ(world.find(MissionObjects::MissionMessageText)->getComponent<UIText>()->text,
+              MissionTexts::Failed);
+}
