@@ -6,6 +6,7 @@
 #include "contract/PowerNames.h"
 #include "contract/Tags.h"
 #include "hero/DefendMechanic.h"
+#include "hero/PlayerLanding.h"
 #include "hero/SuperPowerMechanics.h"
 #include "platform/core/World.h"
 #include "player_controller/PlayerController.h"
@@ -64,6 +65,10 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     const SuperPowerMechanics* powers = hero.getComponent<SuperPowerMechanics>();
     const DefendMechanic* defend = hero.getComponent<DefendMechanic>();
     if (!pc || !powers || !defend) return false;
+    // A player waits out the landing's hold before the next move.
+    if (const auto* landing = hero.getComponent<PlayerLanding>();
+        landing && landing->Disable_Movement_Time > 0.0f)
+        return true;
     time_ += world.unscaledDeltaTime();
     ++frames_;
     const bool grounded = pc->grounded.currentlyGrounded;

@@ -7,6 +7,7 @@
 #include "content/HeroPoses.h"
 #include "content/PowerClips.h"
 #include "content/hero/LandingRig.h"
+#include "content/hero/LooksRig.h"
 #include "contract/AnimationNames.h"
 #include "platform/anim/AnimatorController.h"
 
@@ -65,6 +66,7 @@ std::shared_ptr<AnimatorController> build() {
 
     c->addLayer("Base Layer").defaultState = Movement;
     c->addState(Movement, 1.0f, true);
+    addFootstepEvents(*c);
     c->addState(Jump, 0.6f);
     c->addState(DoubleJump, 0.7f);
     c->addState(Falling, 0.8f, true);

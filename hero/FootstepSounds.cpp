@@ -24,7 +24,7 @@ void FootstepSounds::RunStepSound() {
 
 void FootstepSounds::playStep(AudioSource* source) {
     if (!source || Footstep_Clips.empty()) return;
-    Random& random = world().random();
+    Random& random = random_;
     source->clip =
         Footstep_Clips[static_cast<size_t>(random.range(0, static_cast<int>(Footstep_Clips.size()) - 1))];
     source->setPitch(random.range(kMinPitch, kMaxPitch));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 
 namespace ch {
@@ -14,7 +15,8 @@ struct AudioClip;
 
 /// On the hero root: the footsteps, played by the walk and run clips' events with a random clip of
 /// the list and a slightly random pitch; the run steps have their own source. An empty list plays
-/// nothing.
+/// nothing. The steps draw from a generator of their own, so that how often feet come down never
+/// changes what the rest of the game draws.
 class FootstepSounds : public Component {
     CH_COMPONENT(FootstepSounds)
   public:
@@ -33,6 +35,8 @@ class FootstepSounds : public Component {
 
   private:
     void playStep(AudioSource* source);
+
+    Random random_{0x57e95u};
 };
 
 }  // namespace ch

@@ -77,7 +77,8 @@ void buildBodyParts(World& w, SceneObject& hero) {
 
     SceneObject& feet = child(w, "Footsteps", hero, {0.0f, 0.1f, 0.0f});
     auto& walk = feet.addComponentWith<AudioSource>([](AudioSource& a) { a.setVolume(0.298f); });
-    auto& run = feet.addComponent<AudioSource>();
+    // The run steps are quieter: while walking both are heard, while sprinting only they are.
+    auto& run = feet.addComponentWith<AudioSource>([](AudioSource& a) { a.setVolume(0.6f); });
     hero.addComponentWith<FootstepSounds>([&](FootstepSounds& f) {
         for (int i = 1; i <= kFootstepClips; ++i)
             f.Footstep_Clips.push_back(clip(("Footstep_" + std::to_string(i)).c_str(), 0.3f));
@@ -132,6 +133,13 @@ void buildCameraParts(World& w, SceneObject& hero, SceneObject& camera) {
 }
 
 }  // namespace
+
+void addFootstepEvents(AnimatorController& c) {
+    for (const float t : kStepTimes) {
+        c.addEvent(AnimStates::Movement, t, FootstepEvents::Step);
+        c.addEvent(AnimStates::Movement, t, FootstepEvents::RunStep);
+    }
+}
 
 void buildLooksRig(World& world, SceneObject& hero, SceneObject* camera) {
     buildBodyParts(world, hero);
