@@ -5,6 +5,7 @@
 
 #include "contract/InputNames.h"
 #include "platform/core/World.h"
+#include "player_controller/PlayerController.h"
 #include "world/MissionCompletion.h"
 #include "world/PlayerSideMissionCheck.h"
 #include "world/SideMissionSystem.h"
@@ -92,6 +93,18 @@ bool MissionTour::followRoute(InputFrame& frame, World& world, const SceneObject
 bool MissionTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     if (step_ == Step::Done) return false;
     time_ += world.unscaledDeltaTime();
+    // Caught on a building face on the way: down it, off it at the street, and a new way from there.
+    if (const auto* pc = hero.getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
+        frame.setAxis(InputAxes::Horizontal, 0.0f);
+        frame.setAxis(InputAxes::Vertical, -1.0f);
+        if (pc->grounded.currentlyGrounded && frames_++ % kHopEvery == 0) frame.tap(InputButtons::Jump);
+        replan_ = !route_.empty();
+        return true;
+    }
+    if (replan_) {
+        planRoute(hero, target_);
+        replan_ = false;
+    }
     const bool running = inMission(hero);
     SceneObject* spot = spot_.get();
     const SideMissionSystem* system = spot ? spot->getComponent<SideMissionSystem>() : nullptr;

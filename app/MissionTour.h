@@ -58,6 +58,7 @@ class MissionTour final : public AutoplayTour {
     float closest_ = 1e9f;      // m, the closest the hero has come to the current waypoint
     float stuckTime_ = 0.0f;    // s without getting closer
     int frames_ = 0;            // frames spent blocked
+    bool replan_ = false;       // a new way from where the hero let go of a wall
     int won_ = 0, failed_ = 0;
 };
 
