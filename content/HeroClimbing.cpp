@@ -74,6 +74,9 @@ player_controller::Climbing ladderProfile() {
 
 void tuneClimbing(PlayerController& pc) {
     pc.climbing = {buildingProfile(), ladderProfile()};
+    // The game has no ledge-climb companion to switch off while climbing.
+    for (auto& profile : pc.climbing)
+        profile->scriptsToDisableOnGrab.clear();
 }
 
 void addWallStates(AnimatorController& c) {
