@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -31,6 +32,13 @@ struct CharacterHit;
     uint32_t stepHooks() const override {                                                             \
         return ::ch::Component::hooksOf(&Class::onPhysicsStep, &Class::onFrame, &Class::onLateFrame); \
     }                                                                                                 \
+    ::ch::Component::StepCalls stepCalls() const override {                                           \
+        /* a subclass without the macro of its own keeps the virtual calls */                         \
+        if (typeid(*this) != typeid(Class)) return ::ch::Component::stepCalls();                      \
+        return {[](::ch::Component& c) { static_cast<Class&>(c).Class::onPhysicsStep(); },            \
+                [](::ch::Component& c) { static_cast<Class&>(c).Class::onFrame(); },                  \
+                [](::ch::Component& c) { static_cast<Class&>(c).Class::onLateFrame(); }};             \
+    }                                                                                                 \
                                                                                                       \
   private:
 
@@ -53,6 +61,17 @@ class Component : public Object {
     /// by the steps it has. `CH_COMPONENT` works it out from the class.
     virtual uint32_t stepHooks() const { return kPhysicsHook | kFrameHook | kLateHook; }
     enum StepHook : uint32_t { kPhysicsHook = 1u << 0, kFrameHook = 1u << 1, kLateHook = 1u << 2 };
+    /// The class's own physics, frame and late steps as plain functions: the step lists call them
+    /// without a look into the component's virtual table. `CH_COMPONENT` names the class's steps;
+    /// without it (or for a subclass without its own) the calls are virtual.
+    using StepCall = void (*)(Component&);
+    struct StepCalls {
+        StepCall physics, frame, late;
+    };
+    virtual StepCalls stepCalls() const {
+        return {[](Component& c) { c.onPhysicsStep(); }, [](Component& c) { c.onFrame(); },
+                [](Component& c) { c.onLateFrame(); }};
+    }
     /// A step counts as overridden when its member pointer no longer names `Component`'s own.
     template <class P, class F, class L>
     static constexpr uint32_t hooksOf(P, F, L) {

@@ -87,7 +87,7 @@ void World::frame(float dt) {
     if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
 
     // 4. Frame steps.
-    runPass(frameSteps_, [](Component& c) { c.onFrame(); });
+    runPass(frameSteps_);
 
     // 5. Routines.
     resumeRoutines(Routine::Wait::Frame);
@@ -99,7 +99,7 @@ void World::frame(float dt) {
     }
 
     // 7. Late steps.
-    runPass(lateSteps_, [](Component& c) { c.onLateFrame(); });
+    runPass(lateSteps_);
 
     // 8. End of frame.
     endOfFrame();
@@ -110,7 +110,7 @@ void World::runPhysicsStep() {
     inPhysicsStep_ = true;
     ++physicsStepCount_;
     fixedTime_ += kFixedDeltaTime;
-    runPass(physicsSteps_, [](Component& c) { c.onPhysicsStep(); });
+    runPass(physicsSteps_);
     physics_->simulate(kFixedDeltaTime);
     physics_->dispatchContacts();
     resumeRoutines(Routine::Wait::PhysicsStep);
@@ -121,11 +121,13 @@ bool World::runnable(const Component& c) const {
     return c.enabled_ && c.created_ && !c.removed_ && c.object_->activeInHierarchy_;
 }
 
-template <class Step>
-void World::runPass(StepPass& pass, Step step) {
+void World::runPass(StepPass& pass) {
     pass.running = true;
-    for (pass.cursor = 0; pass.cursor < static_cast<std::ptrdiff_t>(pass.list.size()); ++pass.cursor)
-        step(*pass.list[static_cast<size_t>(pass.cursor)]);
+    for (pass.cursor = 0; pass.cursor < static_cast<std::ptrdiff_t>(pass.list.size()); ++pass.cursor) {
+        // A copy: the call may insert into the list.
+        const StepEntry e = pass.list[static_cast<size_t>(pass.cursor)];
+        e.call(*e.component);
+    }
     pass.running = false;
 }
 
@@ -134,16 +136,20 @@ bool World::stepLess(const Component* a, const Component* b) {
     return a->order_ != b->order_ ? a->order_ < b->order_ : a->id_ < b->id_;
 }
 
-void World::insertStep(StepPass& pass, Component& c) {
-    auto pos = std::lower_bound(pass.list.begin(), pass.list.end(), &c, stepLess);
+bool World::entryBefore(const StepEntry& e, const Component* c) {
+    return stepLess(e.component, c);
+}
+
+void World::insertStep(StepPass& pass, Component& c, Component::StepCall call) {
+    auto pos = std::lower_bound(pass.list.begin(), pass.list.end(), &c, entryBefore);
     std::ptrdiff_t at = pos - pass.list.begin();
-    pass.list.insert(pos, &c);
+    pass.list.insert(pos, StepEntry{&c, call});
     if (pass.running && at <= pass.cursor) ++pass.cursor;
 }
 
 void World::eraseStep(StepPass& pass, Component& c) {
-    auto pos = std::lower_bound(pass.list.begin(), pass.list.end(), &c, stepLess);
-    if (pos == pass.list.end() || *pos != &c) return;
+    auto pos = std::lower_bound(pass.list.begin(), pass.list.end(), &c, entryBefore);
+    if (pos == pass.list.end() || pos->component != &c) return;
     std::ptrdiff_t at = pos - pass.list.begin();
     pass.list.erase(pos);
     if (pass.running && at <= pass.cursor) --pass.cursor;
@@ -153,16 +159,17 @@ void World::refreshSteps(Component& c) {
     bool want = c.merged_ && c.hooks_ != 0 && c.started_ && runnable(c);
     if (want == c.listed_) return;
     c.listed_ = want;
-    auto apply = [&](uint32_t hook, StepPass& pass) {
+    const Component::StepCalls calls = want ? c.stepCalls() : Component::StepCalls{};
+    auto apply = [&](uint32_t hook, StepPass& pass, Component::StepCall call) {
         if (!(c.hooks_ & hook)) return;
         if (want)
-            insertStep(pass, c);
+            insertStep(pass, c, call);
         else
             eraseStep(pass, c);
     };
-    apply(Component::kPhysicsHook, physicsSteps_);
-    apply(Component::kFrameHook, frameSteps_);
-    apply(Component::kLateHook, lateSteps_);
+    apply(Component::kPhysicsHook, physicsSteps_, calls.physics);
+    apply(Component::kFrameHook, frameSteps_, calls.frame);
+    apply(Component::kLateHook, lateSteps_, calls.late);
 }
 
 void World::mergePending() {
@@ -498,7 +505,7 @@ void World::processRemovals() {
 void World::destroyObjectsAndComponents(std::vector<SceneObject*>& doomed, std::vector<Component*>& comps) {
     auto gone = [](Component* c) { return c->removed_; };
     for (StepPass* pass : {&physicsSteps_, &frameSteps_, &lateSteps_})
-        eraseIf(pass->list, gone);
+        eraseIf(pass->list, [](const StepEntry& e) { return e.component->removed_; });
     eraseIf(pending_, gone);
     eraseIf(toStart_, gone);
     eraseIf(animated_, gone);

@@ -180,18 +180,22 @@ class World {
     /// The components of one step that have it and can run now, in step order. `cursor` is the
     /// index being called while the pass runs: a component switched on behind it waits for the next
     /// pass, one switched on ahead of it runs in this one, as a switched-off one ahead is skipped.
+    struct StepEntry {
+        Component* component;
+        Component::StepCall call;  // the class's own step of this pass
+    };
     struct StepPass {
-        std::vector<Component*> list;
+        std::vector<StepEntry> list;
         std::ptrdiff_t cursor = 0;
         bool running = false;
     };
-    template <class Step>
-    void runPass(StepPass& pass, Step step);
+    static void runPass(StepPass& pass);
     /// Brings the component's place in the step lists up to date with its state; called after every
     /// change of its enabled, created, started or removed flag or of its object's active state.
     void refreshSteps(Component& c);
     static bool stepLess(const Component* a, const Component* b);
-    static void insertStep(StepPass& pass, Component& c);
+    static bool entryBefore(const StepEntry& e, const Component* c);
+    static void insertStep(StepPass& pass, Component& c, Component::StepCall call);
     static void eraseStep(StepPass& pass, Component& c);
 
     Log log_;
