@@ -15,12 +15,17 @@
 namespace ch {
 
 namespace {
-constexpr float kGiveUp = 12.0f;     // s a step may take before the tour moves on (the walk out may be long)
-constexpr float kAtCrossing = 3.0f;  // m along the start's street from its crossing that count as on it
-constexpr float kLaneOffset = 4.5f;  // m to the -x side of the start street's centre line, where it is clear
-constexpr float kChargeTime = 0.7f;  // s of holding "Jump": a first jump of about 18 m/s
-constexpr float kOverRoof = 1.2f;    // m past the shed's front before the stick is let go
-constexpr float kHoverTime = 0.8f;   // s of flight standing still in the air
+constexpr float kGiveUp = 12.0f;      // s a step may take before the tour moves on
+constexpr float kWalkGiveUp = 60.0f;  // s for the walk to the shed, from wherever the last tour ended
+constexpr float kAtCrossing = 3.0f;   // m along the start's street from its crossing that count as on it
+constexpr float kLaneOffset = 4.5f;   // m to the -x side of the start street's centre line, where it is clear
+constexpr float kApproach = 4.0f;     // m along the street short of the spot the walk lines up from
+constexpr float kSettleTime = 0.3f;   // s standing still at the spot before the hold
+constexpr int kChargeTries = 3;
+constexpr int kDodgeTries = 3;
+constexpr float kChargeTime = 0.7f;       // s of holding "Jump": a first jump of about 18 m/s
+constexpr float kOverRoof = 1.2f;         // m past the shed's front before the stick is let go
+constexpr float kHoverTime = 0.8f;        // s of flight standing still in the air
 constexpr float kFlyAheadTime = 0.4f;     // s of flight with the stick pushed
 constexpr float kCloseIn = 1.3f;          // m from a criminal the hero waits for its blow
 constexpr float kStrikeReach = 3.0f;      // m within which a criminal's strike is dodged
@@ -86,33 +91,44 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     }
     switch (step_) {
         case Step::WalkOut: {
-            // From up or down the street of the start, along its side (clear of the tunnel, the platform
-            // and the alley) to the crossing; then in square to the shed's front, so the hero faces it
-            // at the spot.
+            // From behind the start along the side of its street (clear of the tunnel and the platform),
+            // from anywhere else by the middle of its crossing (clear of the alley and the figure at
+            // its corner); then along the street to the spot.
             const Vector3 p = hero.transform().position();
             const Vector3 s = grounds_.street;
-            const bool inStartStreet =
-                std::fabs(p.x - s.x) < city_.streetWidth * 0.5f && std::fabs(p.z - s.z) > kAtCrossing;
+            const bool behind = std::fabs(p.x - s.x) < city_.streetWidth * 0.5f && p.z < s.z - kAtCrossing;
             const float lane = s.x - kLaneOffset;
-            if (inStartStreet && std::fabs(p.x - lane) > 0.5f)
+            const Vector3 crossing(s.x - kAtCrossing, 0.0f, s.z);
+            if (behind && std::fabs(p.x - lane) > 0.5f) {
                 walkToward(frame, world, hero, {lane, 0.0f, p.z}, 0.4f);
-            else if (inStartStreet)
+            } else if (behind) {
                 walkToward(frame, world, hero, {lane, 0.0f, s.z}, 0.4f);
-            else if (walkToward(frame, world, hero, jumpSpot - toShed * 2.5f, 0.6f))
+            } else if (!viaCrossing_ && p.x > s.x - city_.streetWidth * 0.5f) {
+                viaCrossing_ = walkToward(frame, world, hero, crossing, 1.0f);
+            } else if (walkToward(frame, world, hero, jumpSpot + Vector3(kApproach, 0.0f, 0.0f), 0.6f)) {
                 next(Step::WalkUp);
+            }
             break;
         }
         case Step::WalkUp:
             if (walkToward(frame, world, hero, jumpSpot, 0.4f)) next(Step::Charge);
             break;
         case Step::Charge:
-            // Standing, holding: the hold pose comes after a moment; the jump goes off on the release.
-            if (time_ < kChargeTime) {
+            // Standing still first, then holding: the hold pose comes after a moment; the jump goes off
+            // on the release. Off the ground before that (a press in the air is a double jump), it
+            // lands and tries again.
+            if (time_ < kSettleTime) break;
+            if (!grounded) {
+                next(++chargeTries_ < kChargeTries ? Step::Relaunch : Step::WalkOff);
+            } else if (time_ < kSettleTime + kChargeTime) {
                 frame.hold(InputButtons::Jump);
             } else {
                 setStickToward(frame, toShed, yaw);
                 next(Step::Jump);
             }
+            break;
+        case Step::Relaunch:
+            if (grounded && time_ > 0.3f) next(Step::WalkUp);
             break;
         case Step::Jump:
             if (hero.transform().position().z > front - kOverRoof) setStickToward(frame, toShed, yaw);
@@ -173,14 +189,15 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
         }
         case Step::Dodge:
             if (frames_ <= 3) frame.hold(InputButtons::Defend);
-            // Refused (a wall close by, or just landed): wait for the next blow.
-            if (frames_ > 3 && !defend->defending) next(dodged_ ? Step::Done : Step::AwaitStrike);
+            // Refused (a wall close by, or just landed): to the middle of the street and try again.
+            if (frames_ > 3 && !defend->defending)
+                next(dodged_ || ++dodgeTries_ >= kDodgeTries ? Step::Done : Step::WalkOff);
             if (defend->defending) dodged_ = true;
             break;
         case Step::Done:
             break;
     }
-    if (time_ > kGiveUp)
+    if (time_ > (step_ == Step::WalkOut ? kWalkGiveUp : kGiveUp))
         next(step_ == Step::AwaitStrike || step_ == Step::Dodge ? Step::Done : Step::AwaitStrike);
     if (step_ == Step::AwaitStrike && (waited_ += world.unscaledDeltaTime()) > kGiveUp) next(Step::Done);
     return step_ != Step::Done;

@@ -26,6 +26,7 @@ class PowerTour final : public AutoplayTour {
         WalkOut,
         WalkUp,
         Charge,
+        Relaunch,
         Jump,
         OnRoof,
         Shoot,
@@ -51,6 +52,9 @@ class PowerTour final : public AutoplayTour {
     int frames_ = 0;       // frames in the current step
     float waited_ = 0.0f;  // s waited for a blow, over all tries
     bool dodged_ = false;
+    int chargeTries_ = 0;
+    int dodgeTries_ = 0;
+    bool viaCrossing_ = false;  // the walk out has passed the start crossing
 };
 
 }  // namespace ch

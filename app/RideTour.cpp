@@ -10,10 +10,11 @@
 namespace ch {
 
 namespace {
-constexpr float kGiveUp = 12.0f;   // s a step may take before the tour is abandoned (the walk up may be long)
-constexpr float kAtEnd = 0.3f;     // m from an end of its travel the platform counts as there
-constexpr float kWaitFrom = 4.0f;  // m short of the platform's near end the hero waits for it
-constexpr float kPastTunnel = 2.0f;  // m beyond the tunnel's far mouth before standing up
+constexpr float kGiveUp = 12.0f;      // s a step may take before the tour is abandoned
+constexpr float kWalkGiveUp = 60.0f;  // s for the walk to the grounds, from wherever the last tour ended
+constexpr float kAtEnd = 0.3f;        // m from an end of its travel the platform counts as there
+constexpr float kWaitFrom = 4.0f;     // m short of the platform's near end the hero waits for it
+constexpr float kPastTunnel = 2.0f;   // m beyond the tunnel's far mouth before standing up
 }  // namespace
 
 void RideTour::next(Step step) {
@@ -85,7 +86,7 @@ bool RideTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
         case Step::Done:
             break;
     }
-    if (time_ > kGiveUp) next(Step::Done);
+    if (time_ > (step_ == Step::WalkUp ? kWalkGiveUp : kGiveUp)) next(Step::Done);
     return step_ != Step::Done;
 }
 
