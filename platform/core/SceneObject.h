@@ -126,6 +126,7 @@ class SceneObject final : public Object {
   private:
     friend class World;
     friend class Transform;
+    friend class PhysicsWorld;
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_ && !isTemplate_) return;
@@ -151,6 +152,7 @@ class SceneObject final : public Object {
     bool survivesAncestorRemoval_ = false;
     bool survivesSceneLoad_ = false;
     int physicsUsers_ = 0;  // colliders and bodies on this object
+    int physicsSlot_ = -1;  // the physics world's entry for this object, or -1
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -197,26 +197,55 @@ void PhysicsWorld::Bullet::reinsert(btCollisionObject& o) {
 // Bookkeeping of scene objects
 
 PhysicsWorld::ObjectEntry& PhysicsWorld::entry(SceneObject& o) {
-    auto [it, fresh] = objects_.try_emplace(&o);
-    if (fresh) it->second.layer = o.layer();
-    // The object's pose is read now; re-arm its move notification, which may be spent already.
-    if (!it->second.dirty) {
-        it->second.dirty = true;
-        dirty_.push_back(&o);
+    ObjectEntry* e = findEntry(o);
+    if (!e) {
+        int slot;
+        if (!freeEntries_.empty()) {
+            slot = freeEntries_.back();
+            freeEntries_.pop_back();
+        } else {
+            slot = static_cast<int>(entries_.size());
+            entries_.emplace_back();
+        }
+        e = &entries_[static_cast<size_t>(slot)];
+        e->object = &o;
+        e->layer = o.layer();
+        o.physicsSlot_ = slot;
     }
-    return it->second;
+    // The object's pose is read now; re-arm its move notification, which may be spent already.
+    if (!e->dirty) {
+        e->dirty = true;
+        dirty_.push_back(o.physicsSlot_);
+    }
+    return *e;
+}
+
+PhysicsWorld::ObjectEntry* PhysicsWorld::findEntry(const SceneObject& o) {
+    int slot = o.physicsSlot_;
+    if (slot < 0 || static_cast<size_t>(slot) >= entries_.size()) return nullptr;
+    ObjectEntry& e = entries_[static_cast<size_t>(slot)];
+    return e.object == &o ? &e : nullptr;
+}
+
+const PhysicsWorld::ObjectEntry* PhysicsWorld::findEntry(const SceneObject& o) const {
+    return const_cast<PhysicsWorld*>(this)->findEntry(o);
 }
 
 void PhysicsWorld::releaseEntry(SceneObject& o) {
-    auto it = objects_.find(&o);
-    if (it != objects_.end() && it->second.colliders.empty() && !it->second.body) objects_.erase(it);
+    ObjectEntry* e = findEntry(o);
+    if (!e || !e->colliders.empty() || e->body) return;
+    e->object = nullptr;
+    e->dirty = false;
+    e->layer = 0;
+    freeEntries_.push_back(o.physicsSlot_);
+    o.physicsSlot_ = -1;
 }
 
 void PhysicsWorld::markChanged(SceneObject& o) {
-    auto it = objects_.find(&o);
-    if (it == objects_.end() || it->second.dirty) return;
-    it->second.dirty = true;
-    dirty_.push_back(&o);
+    ObjectEntry* e = findEntry(o);
+    if (!e || e->dirty) return;
+    e->dirty = true;
+    dirty_.push_back(o.physicsSlot_);
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -227,11 +256,11 @@ void PhysicsWorld::syncTransforms() {
     for (int pass = 0; pass < 4 && !dirty_.empty(); ++pass) {
         syncBatch_.clear();
         syncBatch_.swap(dirty_);
-        for (SceneObject* o : syncBatch_) {
-            auto it = objects_.find(o);
-            if (it == objects_.end() || !it->second.dirty) continue;
-            it->second.dirty = false;
-            syncObject(*o, it->second);
+        for (int slot : syncBatch_) {
+            ObjectEntry& e = entries_[static_cast<size_t>(slot)];
+            if (!e.object || !e.dirty) continue;
+            e.dirty = false;
+            syncObject(*e.object, e);
         }
     }
     syncBatch_.clear();

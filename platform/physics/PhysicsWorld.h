@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -108,6 +108,7 @@ class PhysicsWorld {
 
     /// Physics components of one scene object.
     struct ObjectEntry {
+        SceneObject* object = nullptr;  // null while the slot is free
         std::vector<Collider*> colliders;
         RigidBody* body = nullptr;
         int layer = 0;
@@ -125,6 +126,8 @@ class PhysicsWorld {
     void removeJoint(Joint& j);
     void dropJointsOf(RigidBody& b);
     ObjectEntry& entry(SceneObject& o);
+    ObjectEntry* findEntry(const SceneObject& o);
+    const ObjectEntry* findEntry(const SceneObject& o) const;
     void releaseEntry(SceneObject& o);
 
     // Colliders in Bullet.
@@ -170,13 +173,16 @@ class PhysicsWorld {
     std::unique_ptr<Bullet> bullet_;
     std::unique_ptr<ContactTracker> contacts_;
 
-    std::unordered_map<const SceneObject*, ObjectEntry> objects_;
-    std::vector<SceneObject*> dirty_;
+    // Entries are found through the slot kept on the object (no hash look-up). A deque keeps them in
+    // place while new ones are added; freed slots are reused, and their lists keep their capacity.
+    std::deque<ObjectEntry> entries_;
+    std::vector<int> freeEntries_;
+    std::vector<int> dirty_;          // slots; one whose entry was freed since is skipped
     std::vector<RigidBody*> bodies_;  // in order of registration
     std::vector<Joint*> joints_;
     std::vector<Collider*> movedColliders_;
     // Scratch of the step, kept so that a steady step allocates nothing.
-    std::vector<SceneObject*> syncBatch_;
+    std::vector<int> syncBatch_;
     std::vector<Collider*> activeColliders_;
     bool syncing_ = false;
     uint64_t nextColliderId_ = 0;

@@ -86,8 +86,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
     dropJointsOf(b);
     b.velocity_ = fromBt(br.body->getLinearVelocity());
     b.angularVelocity_ = fromBt(br.body->getAngularVelocity());
-    auto it = objects_.find(&b.object());
-    if (it != objects_.end()) it->second.body = nullptr;
+    if (ObjectEntry* e = findEntry(b.object())) e->body = nullptr;
     if (shuttingDown_) {
         // Everything goes: the colliders only need to let go of the body.
         std::vector<Collider*> all = br.children;
@@ -109,10 +108,9 @@ void PhysicsWorld::claimColliders(RigidBody& b) {
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
-        auto it = objects_.find(&t->object());
-        if (it != objects_.end()) {
-            if (it->second.body && it->second.body != &b) continue;  // that subtree has its own body
-            std::vector<Collider*> colliders = it->second.colliders;
+        if (ObjectEntry* e = findEntry(t->object())) {
+            if (e->body && e->body != &b) continue;  // that subtree has its own body
+            std::vector<Collider*> colliders = e->colliders;
             for (Collider* c : colliders)
                 if (!c->runtime_->character && c->runtime_->body != &b) {
                     detach(*c);

@@ -52,9 +52,8 @@ void PhysicsWorld::removeCollider(Collider& c) {
     if (rt.moved)
         movedColliders_.erase(std::remove(movedColliders_.begin(), movedColliders_.end(), &c),
                               movedColliders_.end());
-    auto it = objects_.find(&c.object());
-    if (it != objects_.end()) {
-        auto& list = it->second.colliders;
+    if (ObjectEntry* e = findEntry(c.object())) {
+        auto& list = e->colliders;
         list.erase(std::remove(list.begin(), list.end(), &c), list.end());
     }
     releaseEntry(c.object());
@@ -88,8 +87,8 @@ RigidBody* PhysicsWorld::findBodyFor(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
         const SceneObject& o = t->object();
         if (o.physicsUsers() == 0) continue;
-        auto it = objects_.find(&o);
-        if (it != objects_.end() && it->second.body) return it->second.body;
+        const ObjectEntry* e = findEntry(o);
+        if (e && e->body) return e->body;
     }
     return nullptr;
 }
