@@ -18,12 +18,14 @@ Vector3 safeDivide(Vector3 a, Vector3 b) {
 
 Transform::~Transform() {
     detachFromParent();
+    if (!children_.empty()) ++hierarchyVersion_;
     for (Transform* c : children_)
         c->parent_ = nullptr;
 }
 
 void Transform::detachFromParent() {
     if (!parent_) return;
+    ++hierarchyVersion_;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -38,6 +40,7 @@ bool Transform::setParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
     detachFromParent();
     parent_ = newParent;
+    ++hierarchyVersion_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         if (parent_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ class Transform {
     /// A parent inside this object's own subtree is refused.
     bool setParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
+    /// Changes whenever any transform anywhere gains, loses or changes its parent, so that what is
+    /// derived from the hierarchy can be cached until then.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     size_t childCount() const { return children_.size(); }
     Transform* child(size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
     /// Child by path of names separated by '/', e.g. "Rig/Hips".
@@ -107,6 +111,7 @@ class Transform {
     mutable Quaternion worldRotation_;
     mutable Vector3 lossyScale_ = Vector3::one();
     mutable Matrix4x4 matrix_;
+    inline static uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace ch

@@ -40,8 +40,11 @@ struct ColliderRuntime {
     int layer = 0;
     uint64_t serial = 0;       // changes with every registration, so stale contact events can be told
     uint64_t activeStamp = 0;  // contact step in which the collider was last tested for overlaps
-    bool moved = false;        // moved, enabled or reshaped since the last contact step
-    bool trigger = false;      // as built
+    // The hierarchy and body versions `body` was last looked up at; while both hold, it stands.
+    uint64_t bodyHierarchySeen = ~uint64_t{0};
+    uint64_t bodySetSeen = ~uint64_t{0};
+    bool moved = false;    // moved, enabled or reshaped since the last contact step
+    bool trigger = false;  // as built
     bool mesh = false;
     bool character = false;
 };

@@ -280,8 +280,15 @@ void PhysicsWorld::syncObject(SceneObject& o, ObjectEntry& e) {
         Collider* c = e.colliders[i];
         if (!c->runtime_->world) continue;
         if (layerChanged) relayerCollider(*c);
-        RigidBody* want = findBodyFor(*c);
-        if (want != c->runtime_->body) {
+        ColliderRuntime& rt = *c->runtime_;
+        bool lookUp =
+            rt.bodyHierarchySeen != Transform::hierarchyVersion() || rt.bodySetSeen != bodySetVersion_;
+        RigidBody* want = lookUp ? findBodyFor(*c) : rt.body;
+        if (lookUp) {
+            rt.bodyHierarchySeen = Transform::hierarchyVersion();
+            rt.bodySetSeen = bodySetVersion_;
+        }
+        if (want != rt.body) {
             detach(*c);
             attach(*c, want);
             markMoved(*c);

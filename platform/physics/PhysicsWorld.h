@@ -187,6 +187,7 @@ class PhysicsWorld {
     bool syncing_ = false;
     uint64_t nextColliderId_ = 0;
     uint64_t serialCounter_ = 0;
+    uint64_t bodySetVersion_ = 0;  // changes whenever a rigid body joins or leaves an object
     size_t colliderCount_ = 0;
     bool shuttingDown_ = false;
 };

@@ -58,6 +58,7 @@ void PhysicsWorld::addBody(RigidBody& b) {
     if (e.body) return;  // one body per object
     br.world = this;
     e.body = &b;
+    ++bodySetVersion_;
     b.object().addPhysicsUser(+1);
     br.compound = std::make_unique<btCompoundShape>(true, 0);
     btRigidBody::btRigidBodyConstructionInfo info(b.mass_, nullptr, br.compound.get());
@@ -87,6 +88,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
     b.velocity_ = fromBt(br.body->getLinearVelocity());
     b.angularVelocity_ = fromBt(br.body->getAngularVelocity());
     if (ObjectEntry* e = findEntry(b.object())) e->body = nullptr;
+    ++bodySetVersion_;
     if (shuttingDown_) {
         // Everything goes: the colliders only need to let go of the body.
         std::vector<Collider*> all = br.children;
