@@ -140,6 +140,36 @@ TEST_F(PhysicsScene, ADynamicBodyLeadsItsChildrenAndIgnoresItsParent) {
     EXPECT_NEAR(body->velocity().x, 1.0f, 1e-4f);
 }
 
+// A collider put under a moving body mid-run rides with it; taken off again it stays where it was let go.
+TEST_F(PhysicsScene, AColliderMovedUnderABodyAndOffAgainFollowsItOnlyWhileUnderIt) {
+    RigidBody* body;
+    BoxCollider* plate;
+    {
+        World::BuildScope scope(world);
+        body = &dynamicBox("Body", {0, 5, 0}, {1, 1, 1}, 1, false);
+        plate = &box("Plate", {0, 10, 0}, {0.5f, 0.2f, 0.5f});
+    }
+    body->setVelocity({1, 0, 0});
+    step();
+    plate->transform().setParent(&body->transform());
+    step(50);
+    const float attachedX = plate->transform().position().x;
+    EXPECT_NEAR(attachedX, 1.0f, 1e-2f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(world, {attachedX, 20, 0}, Vector3::down(), hit));
+    EXPECT_EQ(hit.object(), &plate->object());
+    EXPECT_EQ(hit.rigidBody(), body);
+    EXPECT_FALSE(Physics::raycast(world, {0, 20, 0}, Vector3::down(), hit) && hit.object() == &plate->object());
+
+    plate->transform().setParent(nullptr);
+    step(50);
+    EXPECT_NEAR(plate->transform().position().x, attachedX, 1e-4f);
+    EXPECT_GT(body->transform().position().x, attachedX + 0.9f);
+    ASSERT_TRUE(Physics::raycast(world, {attachedX, 20, 0}, Vector3::down(), hit));
+    EXPECT_EQ(hit.object(), &plate->object());
+    EXPECT_EQ(hit.rigidBody(), nullptr);
+}
+
 TEST_F(PhysicsScene, GravityDragFreezesAndSleep) {
     RigidBody* body;
     {
