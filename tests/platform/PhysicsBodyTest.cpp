@@ -159,7 +159,8 @@ TEST_F(PhysicsScene, AColliderMovedUnderABodyAndOffAgainFollowsItOnlyWhileUnderI
     ASSERT_TRUE(Physics::raycast(world, {attachedX, 20, 0}, Vector3::down(), hit));
     EXPECT_EQ(hit.object(), &plate->object());
     EXPECT_EQ(hit.rigidBody(), body);
-    EXPECT_FALSE(Physics::raycast(world, {0, 20, 0}, Vector3::down(), hit) && hit.object() == &plate->object());
+    EXPECT_FALSE(Physics::raycast(world, {0, 20, 0}, Vector3::down(), hit) &&
+                 hit.object() == &plate->object());
 
     plate->transform().setParent(nullptr);
     step(50);
