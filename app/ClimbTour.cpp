@@ -9,8 +9,9 @@
 namespace ch {
 
 namespace {
-constexpr float kGiveUp = 8.0f;       // s a step may take before the tour is abandoned
-constexpr float kWalkGiveUp = 30.0f;  // s for the walks, the first of which comes from the start
+constexpr float kGiveUp = 8.0f;         // s a step may take before the tour is abandoned
+constexpr float kWalkGiveUp = 30.0f;    // s for the walks, the first of which comes from the start
+constexpr float kFootJumpAfter = 1.0f;  // s held at the foot of a face before jumping off it
 }  // namespace
 
 void ClimbTour::next(Step step) {
@@ -46,10 +47,20 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
 
     const bool walking = step_ == Step::WalkToColumn || step_ == Step::WalkToBlock;
     if (walking && climbing) {
-        // A face caught on the way (after a fight, say): climb down it and let go at its foot.
-        climbStick(frame, 0.0f, -1.0f);
-        return true;
+        // A face caught on the way (after a fight, say): climb down it and let go at its foot. Grabbed
+        // from the street with the stick held down, the pull down does nothing until the stick has come
+        // back once; a face that keeps the hero at its foot is left with a jump.
+        footTime_ = grounded ? footTime_ + world.unscaledDeltaTime() : 0.0f;
+        const bool release = grounded && !pc->downCanBePressed;
+        climbStick(frame, 0.0f, release ? 0.0f : -1.0f);
+        if (footTime_ > kFootJumpAfter) {
+            frame.tap(InputButtons::Jump);
+            footTime_ = 0.0f;
+        }
+        if (time_ > kWalkGiveUp) next(Step::Done);
+        return step_ != Step::Done;
     }
+    footTime_ = 0.0f;
 
     switch (step_) {
         case Step::WalkToColumn:

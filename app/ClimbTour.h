@@ -52,6 +52,7 @@ class ClimbTour final : public AutoplayTour {
     float time_ = 0.0f;         // s in the current step
     float grabYaw_ = 0.0f;      // the body's yaw when the column was grabbed
     float columnClimb_ = 0.6f;  // s of climbing up the column before going round it
+    float footTime_ = 0.0f;     // s held climbing at the foot of a face caught on a walk
 };
 
 }  // namespace ch
