@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/GameTours.h"
 #include "content/GameScene.h"
@@ -20,10 +21,7 @@ using namespace ch;
 // then two seconds in first person with the crosshair shown, and the camera comes back out.
 TEST(AutoplayCamera, LocksOnAndLooksAroundInFirstPersonAtTheStart) {
     World world(1);
-    world.setStore(std::make_unique<MemoryStore>());
-    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), wallTourOnly(1, gameCityLayout())));
-    registerContent(world);
-    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    ASSERT_TRUE(startAutoplayGame(world, 1, wallTourOnly(1, gameCityLayout())));
 
     int lockedFrames = 0, pointerFrames = 0, firstPersonFrames = 0, crosshairFrames = 0, bodyFrames = 0;
     for (int frame = 0; frame < 8 * 60; ++frame) {

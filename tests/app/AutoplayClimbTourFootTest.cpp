@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/ClimbTour.h"
 #include "content/GameScene.h"
@@ -18,12 +19,9 @@ using namespace ch;
 // down: the tour gets the hero off the wall at its foot instead of holding him there for good.
 TEST(AutoplayClimbTour, LetsGoOfAFaceCaughtAtItsFootOnTheWalk) {
     World world(1);
-    world.setStore(std::make_unique<MemoryStore>());
     AutoplayTours tours;
     tours.push_back(std::make_unique<ClimbTour>(1, gameCityLayout()));
-    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), std::move(tours)));
-    registerContent(world);
-    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    ASSERT_TRUE(startAutoplayGame(world, 1, std::move(tours)));
     for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
         criminal->setActive(false);
     SceneObject* hero = world.find("PlayerController");

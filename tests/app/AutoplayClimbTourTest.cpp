@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/ClimbTour.h"
 #include "content/ClimbingCourse.h"
@@ -22,12 +23,9 @@ TEST(AutoplayClimbTour, RoundsACornerPullsUpAndGrabsBackOnOffTheFarEdge) {
     for (uint64_t seed : {1u, 7u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         World world(seed);
-        world.setStore(std::make_unique<MemoryStore>());
         AutoplayTours tours;
         tours.push_back(std::make_unique<ClimbTour>(seed, gameCityLayout()));
-        world.setInputSource(std::make_shared<Autoplay>(seed, gameCityLayout(), std::move(tours)));
-        registerContent(world);
-        ASSERT_TRUE(world.loadSceneNow(kGameScene));
+        ASSERT_TRUE(startAutoplayGame(world, seed, std::move(tours)));
         for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
             criminal->setActive(false);
         const ClimbingCourse course = climbingCourse(gameCityLayout());

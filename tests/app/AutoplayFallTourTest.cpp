@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/FallTour.h"
 #include "content/FallGrounds.h"
@@ -23,12 +24,9 @@ using namespace ch;
 // once on landing (the lightest class, 40 health), it lies, gets up and lives.
 TEST(AutoplayFallTour, RidesUpWalksOffTheRoofAndIsSquashedOnce) {
     World world(4);
-    world.setStore(std::make_unique<MemoryStore>());
     AutoplayTours tours;
     tours.push_back(std::make_unique<FallTour>(gameCityLayout()));
-    world.setInputSource(std::make_shared<Autoplay>(4, gameCityLayout(), std::move(tours)));
-    registerContent(world);
-    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    ASSERT_TRUE(startAutoplayGame(world, 4, std::move(tours)));
     const float roof = fallGrounds(gameCityLayout()).towerHeight;
     // Without the criminals near the start, whom the autoplay would fight first.
     for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/GameTours.h"
 #include "content/GameScene.h"
@@ -21,10 +22,7 @@ using namespace ch;
 // with their effects, the sword swings and costs stamina, and the hero faces the criminal it fights.
 TEST(AutoplayFight, FightsTheCriminalNearTheStart) {
     World world(1);
-    world.setStore(std::make_unique<MemoryStore>());
-    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), wallTourOnly(1, gameCityLayout())));
-    registerContent(world);
-    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    ASSERT_TRUE(startAutoplayGame(world, 1, wallTourOnly(1, gameCityLayout())));
 
     int strikesLanded = 0;
     bool swordSwung = false, faced = false, wasHit = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/MissionTour.h"
 #include "content/GameScene.h"
@@ -23,13 +24,10 @@ using namespace ch;
 // of its bounds until the countdown fails it.
 TEST(AutoplayMissionTour, WinsOneMissionAndFailsAnother) {
     World world(1);
-    world.setStore(std::make_unique<MemoryStore>());
     auto tours = AutoplayTours{};
     tours.push_back(std::make_unique<MissionTour>(gameCityLayout()));
     const MissionTour* tour = static_cast<const MissionTour*>(tours.back().get());
-    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), std::move(tours)));
-    registerContent(world);
-    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    ASSERT_TRUE(startAutoplayGame(world, 1, std::move(tours)));
     for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
         criminal->setActive(false);
 

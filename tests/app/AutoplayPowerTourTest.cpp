@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/PowerTour.h"
 #include "content/GameScene.h"
@@ -36,12 +37,9 @@ PowerRun runPowerTour(bool ownsPowers) {
     auto store = std::make_unique<MemoryStore>();
     for (int power = 2; power <= 5; ++power)
         store->setInt("Super_Power_" + std::to_string(power) + "_Owned", ownsPowers ? 1 : 0);
-    world.setStore(std::move(store));
     AutoplayTours tours;
     tours.push_back(std::make_unique<PowerTour>(gameCityLayout()));
-    world.setInputSource(std::make_shared<Autoplay>(5, gameCityLayout(), std::move(tours)));
-    registerContent(world);
-    EXPECT_TRUE(world.loadSceneNow(kGameScene));
+    EXPECT_TRUE(startAutoplayGame(world, 5, std::move(tours), std::move(store)));
     const PowerGrounds g = powerGrounds(gameCityLayout());
     const Vector3 shed = g.shedFoot(gameCityLayout());
 

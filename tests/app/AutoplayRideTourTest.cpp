@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/RideTour.h"
 #include "content/GameScene.h"
@@ -23,12 +24,9 @@ using namespace ch;
 // past its far mouth.
 TEST(AutoplayRideTour, RidesThePlatformAndCrouchesThroughTheTunnel) {
     World world(3);
-    world.setStore(std::make_unique<MemoryStore>());
     AutoplayTours tours;
     tours.push_back(std::make_unique<RideTour>(gameCityLayout()));
-    world.setInputSource(std::make_shared<Autoplay>(3, gameCityLayout(), std::move(tours)));
-    registerContent(world);
-    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    ASSERT_TRUE(startAutoplayGame(world, 3, std::move(tours)));
     for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
         criminal->setActive(false);
     const RideGrounds g = rideGrounds(gameCityLayout());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/StreetMovesTour.h"
 #include "content/GameScene.h"
@@ -38,12 +39,9 @@ TEST(AutoplayStreetMoves, DragsAirFightsSwingsAroundAPoleAndRunsAlongAWall) {
     for (const uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE(seed);
         World world(seed);
-        world.setStore(std::make_unique<MemoryStore>());
         AutoplayTours tours;
         tours.push_back(std::make_unique<StreetMovesTour>(seed, gameCityLayout()));
-        world.setInputSource(std::make_shared<Autoplay>(seed, gameCityLayout(), std::move(tours)));
-        registerContent(world);
-        ASSERT_TRUE(world.loadSceneNow(kGameScene));
+        ASSERT_TRUE(startAutoplayGame(world, seed, std::move(tours)));
 
         float dragStart = -1.0f, dragClosest = 1e9f;
         bool webDragged = false, airFought = false, released = false, wallRun = false;

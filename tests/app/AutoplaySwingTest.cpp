@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/GameTours.h"
 #include "content/GameScene.h"
@@ -16,10 +17,7 @@ using namespace ch;
 // The demo run swings along the city's streets: the stretches on the rope follow one street each.
 TEST(AutoplaySwing, SwingsAlongAStreet) {
     World world(1);
-    world.setStore(std::make_unique<MemoryStore>());
-    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), wallTourOnly(1, gameCityLayout())));
-    registerContent(world);
-    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    ASSERT_TRUE(startAutoplayGame(world, 1, wallTourOnly(1, gameCityLayout())));
 
     int swings = 0;
     bool wasSwinging = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "AutoplayGame.h"
 #include "app/Autoplay.h"
 #include "app/GameTours.h"
 #include "content/GameScene.h"
@@ -18,10 +19,7 @@ using namespace ch;
 // wall-jumping from one to the other, then climbs a building's face and jumps off it.
 TEST(AutoplayWallTour, WallJumpsThroughTheAlleyAndClimbsABuilding) {
     World world(1);
-    world.setStore(std::make_unique<MemoryStore>());
-    world.setInputSource(std::make_shared<Autoplay>(1, gameCityLayout(), wallTourOnly(1, gameCityLayout())));
-    registerContent(world);
-    ASSERT_TRUE(world.loadSceneNow(kGameScene));
+    ASSERT_TRUE(startAutoplayGame(world, 1, wallTourOnly(1, gameCityLayout())));
     // Without the criminals near the start, whom the autoplay would fight first.
     for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
         criminal->setActive(false);
