@@ -389,6 +389,16 @@ void addHeroPoses(AnimatorController& c) {
     };
     for (int i = 0; i < AnimStates::kLetGoCount && i < 9; ++i)
         setSided(c, AnimStates::LetGoStem, i + 1, letGos[i]);
+
+    // Round a pole: hanging from the reaching arm as on the rope, thrown off spread; along a wall: the run.
+    const PoseBuilder poleSwing = PoseBuilder().keys(kSwingArm).keys(kSwing1);
+    setPose(c, AnimStates::PropSwingLeft, poleSwing.build());
+    setPose(c, AnimStates::PropSwingRight, poleSwing.mirrored().build());
+    setPose(c, AnimStates::PropSwingLeftLetGo, letGos[0].build());
+    setPose(c, AnimStates::PropSwingRightLetGo, letGos[0].mirrored().build());
+    setPose(c, AnimStates::SideRunLeft, pose(kRun, kRunHips, 0.66f));
+    setPose(c, AnimStates::SideRunRight, pose(kRun, kRunHips, 0.66f));
+    setPose(c, AnimStates::Swimming, pose(kDive));
 }
 
 }  // namespace ch
