@@ -14,6 +14,13 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== cityhero smoke run"
 build/cityhero --seconds 5 --quiet --save build/smoke-save.dat
 
+# A machine short of disk gives the normal tree's space to the sanitizer build (it is rebuilt next time).
+free_kib=$(df -Pk . | awk 'NR == 2 { print $4 }')
+if [ -n "$free_kib" ] && [ "$free_kib" -lt $((3 * 1024 * 1024)) ]; then
+    echo "== low on disk ($((free_kib / 1024)) MiB free): removing the normal build tree"
+    rm -rf build
+fi
+
 echo "== build (sanitizers)"
 scripts/build.sh build-asan -DCITYHERO_SANITIZE=ON -DCITYHERO_BENCH=OFF
 echo "== tests (sanitizers)"
