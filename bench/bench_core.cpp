@@ -43,11 +43,25 @@ class Stepper : public Component {
     void onLateFrame() override { benchmark::DoNotOptimize(this); }
 };
 
-// The reference: the same number of virtual calls with nothing else around them.
+// The reference: the same number of virtual calls with nothing else around them. The calls must stay
+// virtual: with one class the compiler sees every object's type, turns the call into the body and the
+// body into nothing, and the loop measures an empty pointer walk. A second class and a factory the
+// optimiser cannot see through keep each call a look-up in the virtual table.
 struct Plain {
     virtual ~Plain() = default;
-    virtual void step() { benchmark::DoNotOptimize(this); }
+    virtual void step() = 0;
 };
+struct PlainStep final : Plain {
+    void step() override { benchmark::DoNotOptimize(this); }
+};
+struct OtherStep final : Plain {
+    void step() override { benchmark::ClobberMemory(); }
+};
+
+[[gnu::noinline]] std::unique_ptr<Plain> makePlain(int kind) {
+    if (kind == 1) return std::make_unique<OtherStep>();
+    return std::make_unique<PlainStep>();
+}
 
 constexpr int kComponents = 10000;
 // A frame of 0.02 s runs three steps per component: physics, frame and late.
@@ -122,13 +136,17 @@ void printRatios() {
     double allocations =
         static_cast<double>(ch::bench::allocationCount() - before) / (100.0 * kComponents * kStepsPerFrame);
     std::vector<std::unique_ptr<Plain>> plain;
+    volatile int kind = 0;
     for (int i = 0; i < kComponents; ++i)
-        plain.push_back(std::make_unique<Plain>());
+        plain.push_back(makePlain(kind));
     double raw = nanosPer(
         [&] {
             for (int s = 0; s < kStepsPerFrame; ++s)
-                for (auto& p : plain)
-                    p->step();
+                for (auto& p : plain) {
+                    Plain* q = p.get();
+                    benchmark::DoNotOptimize(q);
+                    q->step();
+                }
             benchmark::ClobberMemory();
         },
         300, double(kComponents) * kStepsPerFrame);
