@@ -33,23 +33,35 @@ void GlMesh::release() {
 
 void GlMesh::upload(const std::vector<ShapeGeometry::Vertex>& vertices) {
     using Vertex = ShapeGeometry::Vertex;
+    static_assert(offsetof(Vertex, position) == 0);
+    upload(vertices.data(), vertices.size(), sizeof(Vertex), 3, offsetof(Vertex, normal));
+}
+
+void GlMesh::upload(const std::vector<ShapeGeometry::ColorVertex>& vertices) {
+    using Vertex = ShapeGeometry::ColorVertex;
+    static_assert(offsetof(Vertex, position) == 0);
+    upload(vertices.data(), vertices.size(), sizeof(Vertex), 4, offsetof(Vertex, color));
+}
+
+void GlMesh::upload(const void* data, size_t count, GLsizei stride, GLint attribute1Size,
+                    size_t attribute1Offset) {
     if (!vao_) {
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &vbo_);
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+    // Position first in both layouts; a shader reading four colour channels from three gets alpha 1.
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, attribute1Size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(attribute1Offset));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * static_cast<size_t>(stride)), data,
                  GL_DYNAMIC_DRAW);
-    count_ = static_cast<GLsizei>(vertices.size());
+    count_ = static_cast<GLsizei>(count);
 }
 
 void GlMesh::draw() const {

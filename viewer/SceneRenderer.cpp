@@ -14,6 +14,7 @@
 #include "viewer/ColliderShapes.h"
 #include "viewer/DebugLines.h"
 #include "viewer/FigureShadows.h"
+#include "viewer/ParticleBursts.h"
 #include "viewer/RibbonBuilder.h"
 
 namespace ch {
@@ -66,10 +67,10 @@ void main() {
 
 constexpr const char* kUnlitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aColor;
+layout(location = 1) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
-out vec3 vColor;
+out vec4 vColor;
 void main() {
     vWorld = aPosition;
     vColor = aColor;
@@ -79,10 +80,10 @@ void main() {
 
 constexpr const char* kUnlitFragment = R"(
 in vec3 vWorld;
-in vec3 vColor;
+in vec4 vColor;
 out vec4 fragment;
 void main() {
-    fragment = vec4(fogged(vColor, vWorld), 1.0);
+    fragment = vec4(fogged(vColor.rgb, vWorld), vColor.a);
 }
 )";
 
@@ -155,10 +156,10 @@ ViewCamera SceneRenderer::draw(World& world, int width, int height) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
     glDepthMask(GL_FALSE);
     drawShapes(transparent_);
+    drawEffects(world, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 
-    drawLines(world, view);
     glDisable(GL_DEPTH_TEST);
     drawDebug(world, view);
     return view;
@@ -248,14 +249,22 @@ void SceneRenderer::drawShapes(const std::vector<Drawn>& shapes) {
     }
 }
 
-void SceneRenderer::drawLines(World& world, const ViewCamera& view) {
-    std::vector<ShapeGeometry::Vertex> vertices;
-    for (const LineRenderer* line : world.findComponents<LineRenderer>())
-        if (line->isActiveAndEnabled()) RibbonBuilder::add(*line, view.position, vertices);
-    if (vertices.empty()) return;
+void SceneRenderer::drawEffects(World& world, const ViewCamera& view) {
+    effectVertices_.clear();
+    for (const auto& o : world.objects()) {
+        if (!o->activeInHierarchy() || o->removalPending()) continue;
+        if (const LineRenderer* line = o->getComponent<LineRenderer>(); line && line->enabled())
+            RibbonBuilder::add(*line, view.position, effectVertices_);
+    }
+    trails_.record(world);
+    trails_.addRibbons(view.position, effectVertices_);
+    particles_.clear();
+    ParticleBursts::collect(world, particles_);
+    ParticleBursts::addDiscs(particles_, view.right(), view.up(), effectVertices_);
+    if (effectVertices_.empty()) return;
     setFrameUniforms(unlit_, world, view);
-    ribbons_.upload(vertices);
-    ribbons_.draw();
+    effects_.upload(effectVertices_);
+    effects_.draw();
 }
 
 void SceneRenderer::drawDebug(World& world, const ViewCamera& view) {

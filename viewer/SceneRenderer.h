@@ -8,7 +8,9 @@
 #include "viewer/FigureShadows.h"
 #include "viewer/GlMesh.h"
 #include "viewer/GlProgram.h"
+#include "viewer/ParticleBursts.h"
 #include "viewer/ShapeDraw.h"
+#include "viewer/TrailRibbons.h"
 #include "viewer/ViewCamera.h"
 
 namespace ch {
@@ -23,7 +25,8 @@ class World;
 /// everything, each running renderer as its object's mesh (`MeshFilter`, smooth shaded) or else its
 /// collider shapes in its material's colour, a blob shadow under each figure, lit by
 /// the first directional light and the ambient light, fogged by distance (exponential squared) when
-/// the render settings ask for fog, and the line renderers as ribbons facing the camera. While the
+/// the render settings ask for fog; then, see-through by their colours' alpha, the line renderers and the
+/// trails as ribbons facing the camera and the live particle effects as bursts. While the
 /// world's debug-draw channel is listened to (the viewer's debug key), its shapes go on top of it all,
 /// and the character bodies that no renderer shows (the figures' capsules) are drawn see-through.
 class SceneRenderer {
@@ -44,14 +47,17 @@ class SceneRenderer {
     void setFrameUniforms(const GlProgram& program, World& world, const ViewCamera& view) const;
     void collect(World& world);
     void drawShapes(const std::vector<Drawn>& shapes);
-    void drawLines(World& world, const ViewCamera& view);
+    void drawEffects(World& world, const ViewCamera& view);
     void drawDebug(World& world, const ViewCamera& view);
     const GlMesh* meshFor(const ShapeDraw& shape);
 
     GlProgram lit_;
     GlProgram unlit_;
     GlMesh cube_, sphere_, cylinder_;
-    GlMesh ribbons_;
+    GlMesh effects_;
+    std::vector<ShapeGeometry::ColorVertex> effectVertices_;
+    std::vector<ParticleBursts::Particle> particles_;
+    TrailRibbons trails_;
     GlMesh debugLines_;
     std::vector<ShapeGeometry::Vertex> debugVertices_;
     struct CachedMesh {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/math/Vector3.h"
+#include "platform/present/Color.h"
 
 namespace ch {
 
@@ -15,6 +16,11 @@ class ShapeGeometry {
     struct Vertex {
         Vector3 position;
         Vector3 normal;
+    };
+    /// A vertex of the unlit, see-through things (ribbons, particles): position and colour with alpha.
+    struct ColorVertex {
+        Vector3 position;
+        Color color;
     };
 
     static std::vector<Vertex> cube();

@@ -20,6 +20,9 @@ struct ViewCamera {
     static ViewCamera overview(float aspect);
 
     Matrix4x4 viewProjection() const { return projection * view; }
+    /// The view's right and up directions in the world (what a quad turned to the camera spans).
+    Vector3 right() const { return {view.m[0][0], view.m[0][1], view.m[0][2]}; }
+    Vector3 up() const { return {view.m[1][0], view.m[1][1], view.m[1][2]}; }
     /// 0..1 across the view from the bottom-left, z the distance along the view (as the camera's).
     Vector3 toViewport(Vector3 world) const;
 };

@@ -25,6 +25,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/present/AudioSource.h"
 #include "platform/present/Material.h"
+#include "platform/present/MeshFilter.h"
 #include "platform/present/ParticleEffect.h"
 #include "platform/present/Renderer.h"
 #include "platform/present/TrailEmitter.h"
@@ -142,9 +143,33 @@ Effects buildTrackers(World& w, SceneObject& hero) {
     return e;
 }
 
+/// A few drops flying off a hit, in the object's space.
+std::shared_ptr<const Mesh> bloodDrops() {
+    static const std::shared_ptr<const Mesh> mesh = [] {
+        Mesh m = Mesh::sphere({0.0f, 0.0f, 0.0f}, 0.05f, 4, 6);
+        m.append(Mesh::sphere({0.08f, 0.06f, 0.04f}, 0.035f, 4, 6));
+        m.append(Mesh::sphere({-0.06f, 0.1f, -0.03f}, 0.03f, 4, 6));
+        m.append(Mesh::sphere({0.02f, -0.07f, 0.07f}, 0.025f, 4, 6));
+        return std::make_shared<const Mesh>(std::move(m));
+    }();
+    return mesh;
+}
+
+/// The sword in its own space: the blade along +z from the guard, the grip behind it.
+std::shared_ptr<const Mesh> swordBlade() {
+    static const std::shared_ptr<const Mesh> mesh = [] {
+        Mesh m = Mesh::box({0.0f, 0.0f, 0.05f}, {0.05f, 0.015f, 0.8f});
+        m.append(Mesh::box({0.0f, 0.0f, -0.36f}, {0.18f, 0.03f, 0.03f}));
+        m.append(Mesh::box({0.0f, 0.0f, -0.44f}, {0.03f, 0.03f, 0.14f}));
+        return std::make_shared<const Mesh>(std::move(m));
+    }();
+    return mesh;
+}
+
 BloodFX& blood(World& w, SceneObject& hitbox, const char* name, float side) {
     SceneObject& o = part(w, name, hitbox, {side * 0.3f, 0.2f, 0.3f});
     SceneObject& drops = part(w, std::string(name) + "_Drops", o, {});
+    drops.addComponent<MeshFilter>().mesh = bloodDrops();
     drops.addComponent<Renderer>().setSharedMaterial(colour("Blood", {0.55f, 0.02f, 0.03f}));
     drops.setActive(false);
     return o.addComponentWith<BloodFX>([&](BloodFX& b) { b.bloodObject = &drops; });
@@ -177,10 +202,14 @@ PlayerAttack& buildHitbox(World& w, SceneObject& hero, GroundDetection* ground, 
 void buildSword(World& w, SceneObject& hero, const Effects& e) {
     const auto steel = colour("Sword", {0.8f, 0.82f, 0.86f});
     SceneObject& sword = part(w, "Sword_Model", *e.rightHand, {0.0f, 0.0f, 0.45f});
+    sword.addComponent<MeshFilter>().mesh = swordBlade();
     sword.addComponent<Renderer>().setSharedMaterial(steel);
     TrailEmitter& swordTrail = trail(sword, {0.7f, 0.9f, 1.0f}, 0.25f);
     sword.setActive(false);
     SceneObject& pack = part(w, "Sword_Pack", *e.chest, {0.0f, 0.0f, -0.2f});
+    // Across the back, the grip over the right shoulder.
+    pack.transform().setLocalRotation(Quaternion::FromToRotation(Vector3::forward(), {-0.45f, -1.0f, 0.0f}));
+    pack.addComponent<MeshFilter>().mesh = swordBlade();
     pack.addComponent<Renderer>().setSharedMaterial(steel);
     pack.addComponent<SwordPackSystem>();
     hero.addComponentWith<SwordModelDisplay>([&](SwordModelDisplay& d) {

@@ -83,6 +83,16 @@ float ParticleEffect::time() const {
     return static_cast<float>(loop ? std::fmod(elapsed, d) : std::min(elapsed, d));
 }
 
+float ParticleEffect::age() const {
+    return started_ ? static_cast<float>(std::max(0.0, now() - startTime_)) : 0.0f;
+}
+
+float ParticleEffect::emissionTime() const {
+    if (!started_) return 0.0f;
+    if (stopped_) return static_cast<float>(std::max(0.0, stopTime_ - startTime_));
+    return loop ? std::numeric_limits<float>::infinity() : static_cast<float>(nonNegative(duration));
+}
+
 void ParticleEffect::onSwitchOn() {
     if (playOnAwake) play(false);
     if (removeWhenDone) startRoutine(removeOnceDone());

@@ -33,6 +33,11 @@ class ParticleEffect : public Component {
     bool isAlive(bool withChildren = true) const;
     /// Seconds since it last started (0 when it never has).
     float time() const;
+    /// Seconds since it last started, running on past the duration (0 when it never has).
+    float age() const;
+    /// Seconds the last play emits for, from its start: up to its stop, else `duration`; infinite while
+    /// a looping effect plays (0 when it never has).
+    float emissionTime() const;
     int playCount() const { return plays_; }
 
     void onSwitchOn() override;

@@ -21,6 +21,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/present/AudioSource.h"
+#include "platform/present/MeshFilter.h"
 #include "platform/present/ParticleEffect.h"
 #include "platform/present/Renderer.h"
 #include "platform/present/TrailEmitter.h"
@@ -323,6 +324,8 @@ TEST(FightMechanics, TrailsAndTheSwordInHand) {
     SceneObject* sword = s.t->find("Sword_Model");
     SceneObject* pack = s.t->find("Sword_Pack");
     ASSERT_NE(pack, nullptr);
+    ASSERT_NE(pack->getComponent<MeshFilter>(), nullptr);
+    EXPECT_NE(pack->getComponent<MeshFilter>()->mesh, nullptr) << "a blade the viewer can draw";
     EXPECT_EQ(sword, nullptr);  // off
     s.press(InputButtons::Fire2);
     s.frames(2);
@@ -330,6 +333,8 @@ TEST(FightMechanics, TrailsAndTheSwordInHand) {
     ASSERT_NE(sword, nullptr);
     EXPECT_FALSE(pack->activeSelf());
     EXPECT_TRUE(sword->getComponent<TrailEmitter>()->emitting);
+    ASSERT_NE(sword->getComponent<MeshFilter>(), nullptr);
+    EXPECT_EQ(sword->getComponent<MeshFilter>()->mesh, pack->getComponent<MeshFilter>()->mesh);
     s.frames(60);
     EXPECT_NE(s.heroState(), N::SwordFight);
     EXPECT_FALSE(sword->activeSelf());

@@ -23,8 +23,11 @@
 #include "platform/present/Camera.h"
 #include "platform/present/Light.h"
 #include "platform/present/LineRenderer.h"
+#include "platform/present/MeshFilter.h"
+#include "platform/present/ParticleEffect.h"
 #include "platform/present/Presentation.h"
 #include "platform/present/Renderer.h"
+#include "platform/present/TrailEmitter.h"
 #include "platform/present/WorldText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -305,6 +308,68 @@ TEST_F(ViewerDisplayTest, LineRenderersAndWorldTextDrawOverTheScene) {
         for (int x = at.x; x < at.x + 80; ++x)
             if (near(image.at(x, y), {1.0f, 1.0f, 0.0f, 1.0f}, 20)) ++yellow;
     EXPECT_GT(yellow, 40) << "the text's glyphs right below its upper-left anchor";
+}
+
+// A strike burst, a trail swept across the view and a sword just ahead of the camera, each in a colour
+// of its own that nothing else in the scene has.
+TEST_F(ViewerDisplayTest, ParticleBurstsTrailsAndTheSwordShowInTheirColours) {
+    const Transform& eye = camera->transform();
+    const Vector3 burstAt = eye.position() + eye.forward() * 3.0f - eye.right() * 0.8f;
+    const Vector3 trailFrom = eye.position() + eye.forward() * 5.0f + eye.up() * 0.6f;
+    const Vector3 swordAt = eye.position() + eye.forward() * 4.0f + eye.right() * 1.2f - eye.up() * 0.6f;
+    SceneObject* trailHolder = nullptr;
+    SceneObject* sword = nullptr;
+    world.build([&](World& w) {
+        SceneObject& burst = w.createObject("Left_Hand_Skill_Attack");
+        burst.transform().setPosition(burstAt);
+        burst.addComponent<Renderer>().setSharedMaterial(colour({1.0f, 0.0f, 1.0f}));
+        burst.addComponentWith<ParticleEffect>([](ParticleEffect& p) {
+            p.duration = 0.5f;
+            p.startLifetime = 1.0f;
+        });
+        trailHolder = &w.createObject("Right_Hand_Tracker");
+        trailHolder->transform().setPosition(trailFrom);
+        trailHolder->addComponentWith<TrailEmitter>([](TrailEmitter& t) {
+            t.time = 1.0f;
+            t.startWidth = t.endWidth = 0.3f;
+            t.startColor = Color::cyan();
+            t.endColor = {0.0f, 1.0f, 1.0f, 0.0f};
+        });
+        sword = &w.createObject("Sword_Model");
+        sword->transform().setPosition(swordAt);
+        sword->transform().setRotation(eye.rotation());
+        sword->addComponent<MeshFilter>().mesh =
+            std::make_shared<const Mesh>(Mesh::box(Vector3::zero(), {0.8f, 0.08f, 0.02f}));
+        sword->addComponent<Renderer>().setSharedMaterial(colour({1.0f, 0.9f, 0.0f}));
+    });
+    for (int i = 0; i < 10; ++i) {
+        trailHolder->transform().setPosition(trailFrom + eye.right() * (0.15f * static_cast<float>(i)));
+        EXPECT_TRUE(viewer.frame(world.world(), 1.0f / 60.0f));
+    }
+    // Pixels of a kind within `radius` pixels of a world point.
+    auto count = [&](const Image& image, Vector3 around, int radius, auto&& kind) {
+        const SDL_Point c = windowPoint(around);
+        int n = 0;
+        for (int y = std::max(0, c.y - radius); y <= std::min(kHeight - 1, c.y + radius); ++y)
+            for (int x = std::max(0, c.x - radius); x <= std::min(kWidth - 1, c.x + radius); ++x)
+                if (kind(image.at(x, y))) ++n;
+        return n;
+    };
+    auto magenta = [](Pixel p) { return p[0] > 150 && p[2] > 150 && p[1] < 90; };
+    auto cyan = [](Pixel p) { return p[1] > 150 && p[2] > 150 && p[0] < 90; };
+    auto yellow = [](Pixel p) { return p[0] > 2 * p[2] + 40 && p[1] > 2 * p[2] + 40; };
+
+    Image image = viewer.capture();
+    EXPECT_GT(count(image, burstAt, 60, magenta), 20) << "the burst's particles";
+    const Vector3 trailMiddle = trailFrom + eye.right() * 0.7f;
+    EXPECT_GT(count(image, trailMiddle, 6, cyan), 20) << "the trail along the path its object took";
+    EXPECT_GT(count(image, swordAt, 8, yellow), 40) << "the sword";
+
+    sword->getComponent<Renderer>()->setEnabled(false);
+    trailHolder->getComponent<TrailEmitter>()->clear();
+    image = render(1);
+    EXPECT_EQ(count(image, swordAt, 8, yellow), 0) << "a switched-off renderer is not drawn";
+    EXPECT_EQ(count(image, trailMiddle, 6, cyan), 0) << "a cleared trail starts again at its object";
 }
 
 TEST_F(ViewerDisplayTest, CanvasImagesShowTheirColourAndFill) {
