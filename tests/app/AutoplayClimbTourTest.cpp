@@ -9,7 +9,6 @@
 #include "content/ClimbingCourse.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
-#include "contract/Tags.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "player_controller/PlayerController.h"
@@ -26,8 +25,7 @@ TEST(AutoplayClimbTour, RoundsACornerPullsUpAndGrabsBackOnOffTheFarEdge) {
         AutoplayTours tours;
         tours.push_back(std::make_unique<ClimbTour>(seed, gameCityLayout()));
         ASSERT_TRUE(startAutoplayGame(world, seed, std::move(tours)));
-        for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-            criminal->setActive(false);
+        hideCriminals(world);
         const ClimbingCourse course = climbingCourse(gameCityLayout());
 
         bool wasClimbing = false, wasPulling = false, wasTurning = false;

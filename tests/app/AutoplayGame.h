@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
+#include "contract/Tags.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 
@@ -21,6 +22,12 @@ inline bool startAutoplayGame(World& world, uint64_t seed, AutoplayTours tours,
     world.setInputSource(std::make_shared<Autoplay>(seed, gameCityLayout(), std::move(tours)));
     registerContent(world);
     return world.loadSceneNow(kGameScene);
+}
+
+/// Takes the scene's criminals out of play: the autoplay would fight those near the start first.
+inline void hideCriminals(World& world) {
+    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
+        criminal->setActive(false);
 }
 
 }  // namespace ch

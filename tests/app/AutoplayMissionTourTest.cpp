@@ -9,7 +9,6 @@
 #include "content/Scenes.h"
 #include "contract/MissionNames.h"
 #include "contract/ObjectNames.h"
-#include "contract/Tags.h"
 #include "game_state/GameManager.h"
 #include "hero/PlayerStatus.h"
 #include "platform/core/World.h"
@@ -28,8 +27,7 @@ TEST(AutoplayMissionTour, WinsOneMissionAndFailsAnother) {
     tours.push_back(std::make_unique<MissionTour>(gameCityLayout()));
     const MissionTour* tour = static_cast<const MissionTour*>(tours.back().get());
     ASSERT_TRUE(startAutoplayGame(world, 1, std::move(tours)));
-    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-        criminal->setActive(false);
+    hideCriminals(world);
 
     int missions = 0;
     bool wasInside = false;

@@ -8,7 +8,6 @@
 #include "app/GameTours.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
-#include "contract/Tags.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "player_controller/PlayerController.h"
@@ -20,9 +19,7 @@ using namespace ch;
 TEST(AutoplayWallTour, WallJumpsThroughTheAlleyAndClimbsABuilding) {
     World world(1);
     ASSERT_TRUE(startAutoplayGame(world, 1, wallTourOnly(1, gameCityLayout())));
-    // Without the criminals near the start, whom the autoplay would fight first.
-    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-        criminal->setActive(false);
+    hideCriminals(world);
 
     int hangs = 0, wallJumps = 0, climbs = 0;
     bool wasOnWall = false, wasFlying = false, wasClimbing = false;
