@@ -45,11 +45,6 @@ CombatStreet::CombatStreet(const Setup& setup) {
     frames(5);
 }
 
-void CombatStreet::press(const char* button) {
-    t.input().tap(button);
-    frames(1);
-}
-
 std::string CombatStreet::heroState() const {
     if (animator->isInTransition(0)) return animator->getNextAnimatorStateInfo(0).name;
     return animator->getCurrentAnimatorStateInfo(0).name;

@@ -35,10 +35,6 @@ struct RunStreet : WebStreet {
         left->Building_Detected = onLeft;
         right->Building_Detected = onRight;
     }
-    void pressJump() {
-        t.input().tap(InputButtons::Jump);
-        steps(1);
-    }
     SideWallRun* run = nullptr;
     FrameBoostProbe* probe = nullptr;
     SideDetector* left = nullptr;
@@ -125,7 +121,7 @@ TEST(SideWallRun, JumpDuringTheRunAsksForTheBoostEveryPress) {
     s.steps(2);
     const int before = s.probe->requests;
     for (int i = 0; i < 3; ++i) {
-        s.pressJump();
+        s.tapStep(InputButtons::Jump);
         s.steps(1);
     }
     EXPECT_EQ(s.probe->requests, before + 3);
@@ -153,16 +149,16 @@ TEST(SideWallRun, TheSingleExtraJumpAfterARun) {
     s.beside(false, false);
     s.steps(30);  // 0.62 s after it: not yet
     int before = s.probe->requests;
-    s.pressJump();
+    s.tapStep(InputButtons::Jump);
     EXPECT_EQ(s.probe->requests, before);
     EXPECT_TRUE(s.run->Allow_Extra_Jump);
     s.steps(3);  // past 0.7 s
-    s.pressJump();
+    s.tapStep(InputButtons::Jump);
     EXPECT_EQ(s.probe->requests, before + 1);
     EXPECT_EQ(s.heroState(), AnimStates::DoubleJump);
     EXPECT_FALSE(s.run->Allow_Extra_Jump);
     s.steps(1);
-    s.pressJump();
+    s.tapStep(InputButtons::Jump);
     EXPECT_EQ(s.probe->requests, before + 1) << "one extra jump per run";
 }
 

@@ -74,10 +74,6 @@ struct DragStreet : WebStreet {
         return c;
     }
     void target(const Criminal* c) { sensor->enemyDetected = c ? c->body : nullptr; }
-    void pressDrag() {
-        t.input().tap(InputButtons::WebDrag);
-        steps(1);
-    }
     WebDragMechanic* drag = nullptr;
     DragEnemyDetection* sensor = nullptr;
     FightMechanics* fight = nullptr;
@@ -92,7 +88,7 @@ TEST(WebDrag, APressWithoutATargetOnlyPlaysThePullAndTheSound) {
         SCOPED_TRACE(inAir ? "in the air" : "on the ground");
         DragStreet s(inAir ? 12.0f : 0.05f);
         s.getUp->fallTime = 3.0f;
-        s.pressDrag();
+        s.tapStep(InputButtons::WebDrag);
         EXPECT_EQ(s.heroState(), inAir ? AnimStates::WebDragAir : AnimStates::WebDragGround);
         EXPECT_TRUE(s.drag->webSound->isPlaying());
         EXPECT_LT(s.getUp->fallTime, 0.05f) << "reset; the timer counts on from zero";
@@ -109,7 +105,7 @@ TEST(WebDrag, InTheAirWithATargetTheBoostAndTheLongCombo) {
     Criminal c = s.criminal({0.0f, 12.0f, 6.0f});
     s.target(&c);
     s.getUp->fallTime = 3.0f;
-    s.pressDrag();
+    s.tapStep(InputButtons::WebDrag);
     EXPECT_EQ(s.probe->dragJumps, 1);
     EXPECT_FLOAT_EQ(s.fight->skyFightTime, WebDragMechanic::kDraggedSkyFight);
     EXPECT_TRUE(s.web->webDragged);
@@ -121,7 +117,7 @@ TEST(WebDrag, TheGroundDragPullsTheRagdollToTheSpotAndPutsItDown) {
     DragStreet s;
     Criminal c = s.criminal({0.0f, 0.0f, 6.0f});
     s.target(&c);
-    s.pressDrag();
+    s.tapStep(InputButtons::WebDrag);
     ASSERT_TRUE(s.drag->dragged);
     EXPECT_TRUE(c.enemy->isRagdoll);
     EXPECT_TRUE(c.boneBody->isKinematic());
@@ -156,7 +152,7 @@ TEST(WebDrag, AnyChangeOfTargetGivesThePreviousItsRagdollBack) {
         Criminal first = s.criminal({0.0f, 0.0f, 8.0f});
         Criminal second = s.criminal({2.0f, 0.0f, 8.0f});
         s.target(&first);
-        s.pressDrag();
+        s.tapStep(InputButtons::WebDrag);
         s.steps(1);
         ASSERT_TRUE(first.boneBody->isKinematic());
         if (change == NewCriminal) {
