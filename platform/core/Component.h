@@ -32,6 +32,13 @@ struct CharacterHit;
     uint32_t stepHooks() const override {                                                             \
         return ::ch::Component::hooksOf(&Class::onPhysicsStep, &Class::onFrame, &Class::onLateFrame); \
     }                                                                                                 \
+    uint32_t contactHooks() const override {                                                          \
+        /* a subclass without the macro of its own may override any of them */                        \
+        if (typeid(*this) != typeid(Class)) return ::ch::Component::contactHooks();                   \
+        return ::ch::Component::contactHooksOf(&Class::onTriggerEnter, &Class::onTriggerStay,         \
+                                               &Class::onTriggerLeave, &Class::onCollisionEnter,      \
+                                               &Class::onCollisionStay, &Class::onCollisionLeave);    \
+    }                                                                                                 \
     ::ch::Component::StepCalls stepCalls() const override {                                           \
         /* a subclass without the macro of its own keeps the virtual calls */                         \
         if (typeid(*this) != typeid(Class)) return ::ch::Component::stepCalls();                      \
@@ -78,6 +85,21 @@ class Component : public Object {
         using Base = void (Component::*)();
         return (std::is_same_v<P, Base> ? 0u : kPhysicsHook) | (std::is_same_v<F, Base> ? 0u : kFrameHook) |
                (std::is_same_v<L, Base> ? 0u : kLateHook);
+    }
+
+    /// The contact callbacks the class overrides (`ContactHook` bits): contacts are delivered only
+    /// to objects that have a receiver of their kind. `CH_COMPONENT` works it out from the class.
+    enum ContactHook : uint32_t { kTriggerHooks = 1u << 0, kCollisionHooks = 1u << 1 };
+    virtual uint32_t contactHooks() const { return kTriggerHooks | kCollisionHooks; }
+    template <class TE, class TS, class TL, class CE, class CS, class CL>
+    static constexpr uint32_t contactHooksOf(TE, TS, TL, CE, CS, CL) {
+        using Trigger = void (Component::*)(Collider&);
+        using Contact = void (Component::*)(const Collision&);
+        bool triggers =
+            !std::is_same_v<TE, Trigger> || !std::is_same_v<TS, Trigger> || !std::is_same_v<TL, Trigger>;
+        bool collisions =
+            !std::is_same_v<CE, Contact> || !std::is_same_v<CS, Contact> || !std::is_same_v<CL, Contact>;
+        return (triggers ? kTriggerHooks : 0u) | (collisions ? kCollisionHooks : 0u);
     }
 
     SceneObject& object() const { return *object_; }

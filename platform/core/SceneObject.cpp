@@ -56,6 +56,7 @@ void SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     c.id_ = world_.nextId();
+    contactHooks_ |= c.contactHooks();
     components_.push_back(std::move(component));
     if (!isTemplate_) world_.componentAttached(c);
 }

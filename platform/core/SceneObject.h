@@ -78,6 +78,9 @@ class SceneObject final : public Object {
     }
     /// Removal at the end of the frame.
     void removeComponent(Component& component);
+    /// The contact callbacks any of its components has had (`Component::ContactHook` bits); it never
+    /// shrinks, so it may name a receiver that has since gone.
+    uint32_t contactHooks() const { return contactHooks_; }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     template <class T>
@@ -155,6 +158,7 @@ class SceneObject final : public Object {
     int physicsSlot_ = -1;  // the physics world's entry for this object, or -1
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t contactHooks_ = 0;
 };
 
 }  // namespace ch

@@ -25,19 +25,31 @@ bool byKey(const T& l, const T& r) {
     return l.key < r.key;
 }
 
-/// Calls `call` on every active component of the collider's object, then of its body's object when
-/// that is another one, while `alive` holds.
-template <class Alive, class Call>
-void sendToReceivers(Collider& self, Alive&& alive, Call&& call) {
-    SceneObject* receivers[2] = {&self.object(), nullptr};
+ContactReceivers receiversOf(Collider& self) {
+    ContactReceivers r;
+    r.objects[0] = &self.object();
     RigidBody* body = PhysicsObjects::owner(self);
-    if (body && &body->object() != receivers[0]) receivers[1] = &body->object();
-    for (SceneObject* o : receivers) {
-        if (!o) continue;
+    if (body && &body->object() != r.objects[0]) r.objects[1] = &body->object();
+    return r;
+}
+
+/// Whether any receiver has a component with a callback of that kind (`Component::ContactHook`).
+bool anyReceives(const ContactReceivers& r, uint32_t hook) {
+    for (SceneObject* o : r.objects)
+        if (o && (o->contactHooks() & hook)) return true;
+    return false;
+}
+
+/// Calls `call` on every active component of the receivers that have a callback of that kind, while
+/// `alive` holds.
+template <class Alive, class Call>
+void sendToContactReceivers(const ContactReceivers& r, uint32_t hook, Alive&& alive, Call&& call) {
+    for (SceneObject* o : r.objects) {
+        if (!o || !(o->contactHooks() & hook)) continue;
         for (size_t i = 0; i < o->components().size(); ++i) {
             if (!alive()) return;
             Component& c = *o->components()[i];
-            if (c.isActiveAndEnabled()) call(c);
+            if ((c.contactHooks() & hook) && c.isActiveAndEnabled()) call(c);
         }
     }
 }
@@ -304,8 +316,8 @@ void ContactTracker::deliverTrigger(const Pair& p, Phase phase) {
 }
 
 void ContactTracker::sendTrigger(Collider& self, Collider& other, Phase phase, const Pair& p) {
-    sendToReceivers(
-        self, [&] { return alive(p); },
+    sendToContactReceivers(
+        receiversOf(self), Component::kTriggerHooks, [&] { return alive(p); },
         [&](Component& c) {
             if (phase == Phase::Enter)
                 c.onTriggerEnter(other);
@@ -319,11 +331,18 @@ void ContactTracker::sendTrigger(Collider& self, Collider& other, Phase phase, c
 void ContactTracker::deliverCollision(const Contact& contact, Phase phase) {
     const Pair& p = contact.pair;
     if (!alive(p)) return;
-    viewFrom(contact, true);
-    sendCollision(*p.a, phase, p);
-    if (!alive(p)) return;
-    viewFrom(contact, false);
-    sendCollision(*p.b, phase, p);
+    // Most bodies and buildings have no collision callback: their side's view is never built.
+    ContactReceivers a = receiversOf(*p.a);
+    if (anyReceives(a, Component::kCollisionHooks)) {
+        viewFrom(contact, true);
+        sendCollision(a, phase, p);
+        if (!alive(p)) return;
+    }
+    ContactReceivers b = receiversOf(*p.b);
+    if (anyReceives(b, Component::kCollisionHooks)) {
+        viewFrom(contact, false);
+        sendCollision(b, phase, p);
+    }
 }
 
 void ContactTracker::viewFrom(const Contact& contact, bool sideA) {
@@ -344,10 +363,10 @@ void ContactTracker::viewFrom(const Contact& contact, bool sideA) {
         sideA ? contact.velocityB - contact.velocityA : contact.velocityA - contact.velocityB;
 }
 
-void ContactTracker::sendCollision(Collider& self, Phase phase, const Pair& p) {
+void ContactTracker::sendCollision(const ContactReceivers& receivers, Phase phase, const Pair& p) {
     const Collision& collision = view_;
-    sendToReceivers(
-        self, [&] { return alive(p); },
+    sendToContactReceivers(
+        receivers, Component::kCollisionHooks, [&] { return alive(p); },
         [&](Component& c) {
             if (phase == Phase::Enter)
                 c.onCollisionEnter(collision);

@@ -12,6 +12,12 @@ namespace ch {
 
 class Collider;
 class PhysicsWorld;
+class SceneObject;
+
+/// The objects that receive a collider's contacts: its own, then its body's when that is another.
+struct ContactReceivers {
+    SceneObject* objects[2] = {nullptr, nullptr};
+};
 
 /// Trigger and collision pairs of one physics world, and the callbacks they send after each step.
 ///
@@ -80,7 +86,7 @@ class ContactTracker {
     /// this side.
     void viewFrom(const Contact& contact, bool sideA);
     void sendTrigger(Collider& self, Collider& other, Phase phase, const Pair& p);
-    void sendCollision(Collider& self, Phase phase, const Pair& p);
+    void sendCollision(const ContactReceivers& receivers, Phase phase, const Pair& p);
 
     PhysicsWorld& world_;
     uint64_t stamp_ = 0;

@@ -214,7 +214,7 @@ void PhysicsWorld::refreshColliderPose(Collider& c) {
         }
     } else if (rt.object) {
         rt.object->setWorldTransform(toBt(p, q));
-        bullet_->dynamics->updateSingleAabb(rt.object.get());
+        bullet_->refreshBox(*rt.object);
         placeTriggerLeaf(c);
     }
     markMoved(c);

@@ -188,6 +188,39 @@ TEST_F(PhysicsScene, CollisionsCarryEveryContactPointWithNormalsTowardsTheReceiv
     EXPECT_TRUE(crateLog->collisions.back().contacts.empty());
 }
 
+/// Counts collisions; its subclass below overrides a trigger callback without a class macro of its own.
+class CollisionCounter : public Component {
+    CH_COMPONENT(CollisionCounter)
+  public:
+    int collisions = 0;
+    void onCollisionStay(const Collision&) override { ++collisions; }
+};
+class TriggerCountingSubclass final : public CollisionCounter {
+  public:
+    int triggers = 0;
+    void onTriggerStay(Collider&) override { ++triggers; }
+};
+
+TEST_F(PhysicsScene, ContactsReachOnlyTheirKindsReceiversButEveryOneOfThem) {
+    RigidBody* crate;
+    SceneObject* zone;
+    {
+        World::BuildScope scope(world);
+        box("Ground", {0, -0.5f, 0}, {10, 1, 10});
+        zone = &box("Zone", {0, 1.6f, 0}, {3, 3, 3}, true).object();
+        crate = &dynamicBox("Crate", {0, 0.6f, 0}, {1, 1, 1}, 2.0f);
+    }
+    step(10);
+    // The scene had no receiver when the contacts began: ones added later get the stays.
+    auto& counter = crate->object().addComponent<TriggerCountingSubclass>();
+    ContactLog& zoneLog = logOn(*zone);
+    step(3);
+    EXPECT_EQ(counter.collisions, 3);
+    EXPECT_EQ(counter.triggers, 3) << "a subclass's own trigger callback is called";
+    EXPECT_EQ(*zoneLog.lines,
+              (Lines{"Zone trigger-stay Crate", "Zone trigger-stay Crate", "Zone trigger-stay Crate"}));
+}
+
 TEST_F(PhysicsScene, KinematicAndStaticCollidersSendNoCollisions) {
     ContactLog* log;
     {
