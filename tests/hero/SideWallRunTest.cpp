@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FrameBoostProbe.h"
-#include "WebFixture.h"
 #include "contract/AnimationNames.h"
 #include "hero/SideDetector.h"
 #include "hero/SideWallRun.h"
@@ -15,17 +14,11 @@ namespace {
 
 /// The hero high over an empty street; the side sensors report what the test says, as they do with a
 /// "Vines" building beside the hero.
-struct RunStreet : WebStreet {
-    explicit RunStreet(const Setup& setup = quietStreet()) : WebStreet(setup) {
+struct RunStreet : ProbedStreet {
+    explicit RunStreet(const Setup& setup = farFromWalls(30.0f)) : ProbedStreet(setup) {
         run = hero->getComponent<SideWallRun>();
         left = run->Left_Side_Detector->getComponent<SideDetector>();
         right = run->Right_Side_Detector->getComponent<SideDetector>();
-        t.build([&](World&) { probe = &hero->addComponent<FrameBoostProbe>(); });
-    }
-    static Setup quietStreet() {
-        Setup s = inTheAir(30.0f);
-        s.buildings = {rightWall(40.0f)};
-        return s;
     }
     void stick(float x, float y = 0.0f) {
         t.input().setAxis(InputAxes::Horizontal, x);
@@ -36,7 +29,6 @@ struct RunStreet : WebStreet {
         right->Building_Detected = onRight;
     }
     SideWallRun* run = nullptr;
-    FrameBoostProbe* probe = nullptr;
     SideDetector* left = nullptr;
     SideDetector* right = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "FrameBoostProbe.h"
-#include "WebFixture.h"
 #include "contract/AnimationNames.h"
 #include "hero/DragEnemyDetection.h"
 #include "hero/FightMechanics.h"
@@ -31,23 +30,13 @@ struct Criminal {
 };
 
 /// The hero on an empty street (or in the air over it); the drag sensor holds what the test gives it.
-struct DragStreet : WebStreet {
+struct DragStreet : ProbedStreet {
     explicit DragStreet(float height = 0.05f, bool buildingInReach = false)
-        : WebStreet(setup(height, buildingInReach)) {
+        : ProbedStreet(buildingInReach ? inTheAir(height) : farFromWalls(height)) {
         drag = hero->getComponent<WebDragMechanic>();
         sensor = drag->dragEnemyDetector.get();
         fight = hero->getComponent<FightMechanics>();
-        t.build([&](World&) {
-            probe = &hero->addComponent<FrameBoostProbe>();
-            // The get-up comes with the landing; until the rig has it, the fixture carries its field.
-            if (!hero->getComponent<GetUpMechanic>()) hero->addComponent<GetUpMechanic>();
-        });
         getUp = hero->getComponent<GetUpMechanic>();
-    }
-    static Setup setup(float height, bool buildingInReach) {
-        Setup s = inTheAir(height);
-        s.buildings = {rightWall(buildingInReach ? 7.0f : 40.0f)};
-        return s;
     }
     Criminal criminal(Vector3 at) {
         Criminal c;
@@ -78,7 +67,6 @@ struct DragStreet : WebStreet {
     DragEnemyDetection* sensor = nullptr;
     FightMechanics* fight = nullptr;
     GetUpMechanic* getUp = nullptr;
-    FrameBoostProbe* probe = nullptr;
 };
 
 }  // namespace
