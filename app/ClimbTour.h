@@ -42,10 +42,6 @@ class ClimbTour final : public AutoplayTour {
     };
 
     void next(Step step);
-    /// Walks toward `target` (height ignored); true once within `reach`.
-    bool walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach);
-    /// The climber's own stick (no camera turn on a wall).
-    static void climbStick(InputFrame& frame, float horizontal, float vertical);
 
     ClimbingCourse course_;
     Step step_ = Step::WalkToColumn;

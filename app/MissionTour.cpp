@@ -95,8 +95,7 @@ bool MissionTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     time_ += world.unscaledDeltaTime();
     // Caught on a building face on the way: down it, off it at the street, and a new way from there.
     if (const auto* pc = hero.getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
-        frame.setAxis(InputAxes::Horizontal, 0.0f);
-        frame.setAxis(InputAxes::Vertical, -1.0f);
+        setClimbStick(frame, 0.0f, -1.0f);
         if (pc->grounded.currentlyGrounded && frames_++ % kHopEvery == 0) frame.tap(InputButtons::Jump);
         replan_ = !route_.empty();
         return true;

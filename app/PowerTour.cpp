@@ -128,11 +128,11 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             }
             break;
         case Step::Relaunch:
-            if (grounded && time_ > 0.3f) next(Step::WalkUp);
+            if (landed(grounded, time_)) next(Step::WalkUp);
             break;
         case Step::Jump:
             if (hero.transform().position().z > front - kOverRoof) setStickToward(frame, toShed, yaw);
-            if (grounded && time_ > 0.3f) {
+            if (landed(grounded, time_)) {
                 if (hero.transform().position().y > grounds_.shedHeight - 0.5f)
                     next(Step::OnRoof);
                 else

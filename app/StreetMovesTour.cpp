@@ -186,7 +186,7 @@ bool StreetMovesTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             if (dragTarget(hero)) {
                 frame.tap(InputButtons::WebDrag);
                 next(Step::AirFight);
-            } else if (grounded && time_ > 0.3f) {
+            } else if (landed(grounded, time_)) {
                 next(Step::WalkToPole);
             }
             break;
@@ -229,7 +229,7 @@ bool StreetMovesTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             if (time_ > kWallRunTime || !runningAlongAWall(hero)) next(Step::Fall);
             break;
         case Step::Fall:
-            if (grounded && time_ > 0.3f) next(Step::Done);
+            if (landed(grounded, time_)) next(Step::Done);
             break;
         case Step::Done:
             break;

@@ -28,8 +28,6 @@ class WallTour final : public AutoplayTour {
     enum class Step { WalkIn, JumpIn, Hang, Fly, Land, WalkOut, WalkToFace, Grab, Climb, LetGo, Done };
 
     void next(Step step);
-    /// Walks toward `target` (height ignored); true once within `reach`.
-    bool walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach = 0.8f);
 
     CityLayout city_;
     ClimbingGrounds grounds_;
