@@ -18,9 +18,7 @@ using namespace ch;
 // down: the tour gets the hero off the wall at its foot instead of holding him there for good.
 TEST(AutoplayClimbTour, LetsGoOfAFaceCaughtAtItsFootOnTheWalk) {
     World world(1);
-    AutoplayTours tours;
-    tours.push_back(std::make_unique<ClimbTour>(1, gameCityLayout()));
-    ASSERT_TRUE(startAutoplayGame(world, 1, std::move(tours)));
+    ASSERT_TRUE(startAutoplayTour(world, 1, std::make_unique<ClimbTour>(1, gameCityLayout())));
     hideCriminals(world);
     SceneObject* hero = world.find("PlayerController");
     ASSERT_NE(hero, nullptr);

@@ -23,9 +23,7 @@ using namespace ch;
 // once on landing (the lightest class, 40 health), it lies, gets up and lives.
 TEST(AutoplayFallTour, RidesUpWalksOffTheRoofAndIsSquashedOnce) {
     World world(4);
-    AutoplayTours tours;
-    tours.push_back(std::make_unique<FallTour>(gameCityLayout()));
-    ASSERT_TRUE(startAutoplayGame(world, 4, std::move(tours)));
+    ASSERT_TRUE(startAutoplayTour(world, 4, std::make_unique<FallTour>(gameCityLayout())));
     const float roof = fallGrounds(gameCityLayout()).towerHeight;
     hideCriminals(world);
 

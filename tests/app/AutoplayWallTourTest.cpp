@@ -27,12 +27,10 @@ TEST(AutoplayWallTour, WallJumpsThroughTheAlleyAndClimbsABuilding) {
     Vector3 hangNormal;
     bool bothSides = false;
     for (int frame = 0; frame < 40 * 60; ++frame) {
-        world.frame(1.0f / 60.0f);
-        SceneObject* hero = world.find("PlayerController");
-        ASSERT_NE(hero, nullptr);
+        SceneObject* hero = nullptr;
+        ASSERT_NO_FATAL_FAILURE(playFrame(world, hero));
         const PlayerController& pc = *hero->getComponent<PlayerController>();
         const Vector3 p = hero->transform().position();
-        ASSERT_TRUE(p.isFinite());
         if (pc.currentlyOnWall && !wasOnWall) {
             ++hangs;
             if (hangs > 1 && Vector3::Dot(pc.wallNormal, hangNormal) < -0.9f) bothSides = true;
