@@ -14,16 +14,11 @@ constexpr float kWalkGiveUp = 30.0f;    // s for the walks, the first of which c
 constexpr float kFootJumpAfter = 1.0f;  // s held at the foot of a face before jumping off it
 }  // namespace
 
-void ClimbTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-}
-
 bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     if (step_ == Step::Done) return false;
     const PlayerController* pc = hero.getComponent<PlayerController>();
     if (!pc) return false;
-    time_ += world.unscaledDeltaTime();
+    countFrame(world);
     const bool grounded = pc->grounded.currentlyGrounded;
     const bool climbing = pc->currentlyClimbingWall;
     const float yaw = cameraYaw(world);

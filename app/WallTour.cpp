@@ -13,18 +13,11 @@ constexpr float kGiveUp = 4.0f;      // s a step may take before the tour is aba
 constexpr float kHangBefore = 0.3f;  // s on a wall before jumping off it
 }  // namespace
 
-void WallTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-    frames_ = 0;
-}
-
 bool WallTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     if (step_ == Step::Done) return false;
     const PlayerController* pc = hero.getComponent<PlayerController>();
     if (!pc) return false;
-    time_ += world.unscaledDeltaTime();
-    ++frames_;
+    countFrame(world);
     const bool grounded = pc->grounded.currentlyGrounded;
     const Vector3 street = grounds_.street;
     const Vector3 inAlley = street + Vector3(entryOffset_, 0.0f, grounds_.alleyStart + 2.5f);
