@@ -1,9 +1,16 @@
 #include "platform/core/Component.h"
 
+#include <atomic>
+
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 
 namespace ch {
+
+int Component::newClassId() {
+    static std::atomic<int> next{0};
+    return next++;
+}
 
 namespace detail {
 double worldTime(const World& w) {

@@ -32,6 +32,12 @@ struct CharacterHit;
     uint32_t stepHooks() const override {                                                             \
         return ::ch::Component::hooksOf(&Class::onPhysicsStep, &Class::onFrame, &Class::onLateFrame); \
     }                                                                                                 \
+    int classId() const override {                                                                    \
+        /* a subclass without the macro of its own has no number of its own */                        \
+        if (typeid(*this) != typeid(Class)) return -1;                                                \
+        static const int id = ::ch::Component::newClassId();                                          \
+        return id;                                                                                    \
+    }                                                                                                 \
     uint32_t contactHooks() const override {                                                          \
         /* a subclass without the macro of its own may override any of them */                        \
         if (typeid(*this) != typeid(Class)) return ::ch::Component::contactHooks();                   \
@@ -86,6 +92,11 @@ class Component : public Object {
         return (std::is_same_v<P, Base> ? 0u : kPhysicsHook) | (std::is_same_v<F, Base> ? 0u : kFrameHook) |
                (std::is_same_v<L, Base> ? 0u : kLateHook);
     }
+
+    /// A small number for the class (from 0, in order of first use), or -1 for a class without a
+    /// `CH_COMPONENT` of its own: component look-ups remember per class what it is.
+    virtual int classId() const { return -1; }
+    static int newClassId();
 
     /// The contact callbacks the class overrides (`ContactHook` bits): contacts are delivered only
     /// to objects that have a receiver of their kind. `CH_COMPONENT` works it out from the class.
@@ -179,5 +190,31 @@ class Component : public Object {
     std::vector<RoutineSlot> routines_;
     bool inRoutineOwners_ = false;
 };
+
+/// Whether a component is a T. The answer is worked out once per class: a cast compares type names
+/// letter by letter, which costs more than all the rest of a component look-up.
+template <class T>
+bool componentIs(const Component& c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        int id = c.classId();
+        if (id < 0) return dynamic_cast<const T*>(&c) != nullptr;
+        thread_local std::vector<int8_t> known;  // by class: 0 not yet asked, 1 no, 2 yes
+        size_t at = static_cast<size_t>(id);
+        if (at >= known.size()) known.resize(at + 1, 0);
+        if (known[at] == 0) known[at] = dynamic_cast<const T*>(&c) ? 2 : 1;
+        return known[at] == 2;
+    }
+}
+
+/// The component as a T, once `componentIs<T>` said it is one.
+template <class T>
+T* componentAs(Component& c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(&c);
+    else
+        return dynamic_cast<T*>(&c);
+}
 
 }  // namespace ch

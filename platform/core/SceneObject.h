@@ -15,6 +15,11 @@ namespace ch {
 
 class Component;
 class World;
+// Defined with `Component`.
+template <class T>
+bool componentIs(const Component& c);
+template <class T>
+T* componentAs(Component& c);
 
 /// The tag of an object that nobody tagged.
 inline constexpr const char* kUntaggedTag = "Untagged";
@@ -86,14 +91,14 @@ class SceneObject final : public Object {
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !componentGone(*c)) return t;
+            if (componentIs<T>(*c) && !componentGone(*c)) return componentAs<T>(*c);
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !componentGone(*c)) out.push_back(t);
+            if (componentIs<T>(*c) && !componentGone(*c)) out.push_back(componentAs<T>(*c));
         return out;
     }
     /// Self first, then descendants depth first; inactive descendants only when asked.

@@ -18,6 +18,9 @@ class Linker : public Component {
     std::vector<Ref<SceneObject>> list;
 };
 
+/// A subclass without a class macro of its own: it shares its base's class name.
+class SubLinker final : public Linker {};
+
 }  // namespace
 
 TEST(ObjectLifecycle, SwitchOnAndOffRunSynchronouslyAndOnlyOnChange) {
@@ -182,6 +185,30 @@ TEST(ObjectLifecycle, LookUps) {
     EXPECT_NE(b->getComponentByName("Recorder"), nullptr);
     EXPECT_EQ(b->getComponentByName("Linker"), nullptr);
     EXPECT_NE(t->findComponent<Recorder>(), nullptr);
+}
+
+TEST(ObjectLifecycle, ComponentLookUpsByClassBaseAndMacrolessSubclassInAnyOrder) {
+    TestWorld t;
+    SceneObject *base = nullptr, *sub = nullptr;
+    t.build([&](World& w) {
+        base = &w.createObject("Base");
+        base->addComponent<Linker>();
+        sub = &w.createObject("Sub");
+        sub->addComponent<Recorder>();
+        sub->addComponent<SubLinker>();
+    });
+    // Asked first of the base class's object, then of the subclass's, then the other way round: each
+    // answer stands on its own.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(base->getComponent<SubLinker>(), nullptr);
+        EXPECT_NE(sub->getComponent<SubLinker>(), nullptr);
+        EXPECT_NE(base->getComponent<Linker>(), nullptr);
+        EXPECT_EQ(sub->getComponent<Linker>(), sub->getComponent<SubLinker>());
+        EXPECT_EQ(sub->getComponents<Component>().size(), 2u);
+        EXPECT_EQ(base->getComponent<Recorder>(), nullptr);
+        EXPECT_NE(sub->getComponent<Recorder>(), nullptr);
+    }
 }
 
 TEST(ObjectLifecycle, SceneLoadKeepsSurvivorsAndHappensOnce) {
