@@ -86,8 +86,7 @@ void Autoplay::fill(InputFrame& frame, World& world) {
     }
     // Caught on a climbable wall on the way: climb back down to the street and jump off there.
     if (const auto* pc = h->getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
-        frame.setAxis(InputAxes::Horizontal, 0.0f);
-        frame.setAxis(InputAxes::Vertical, -1.0f);
+        setClimbStick(frame, 0.0f, -1.0f);
         if (pc->grounded.currentlyGrounded && (letGoFrames_ = (letGoFrames_ + 1) % kPressEvery) == 0)
             frame.tap(InputButtons::Jump);
         return;

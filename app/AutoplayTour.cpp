@@ -26,4 +26,19 @@ float cameraYaw(World& world) {
     return cam ? cam->transform().eulerAngles().y : 0.0f;
 }
 
+void setClimbStick(InputFrame& frame, float horizontal, float vertical) {
+    frame.setAxis(InputAxes::Horizontal, horizontal);
+    frame.setAxis(InputAxes::Vertical, vertical);
+}
+
+bool jumpOffAfter(InputFrame& frame, float time, float after) {
+    if (time <= after) return false;
+    frame.tap(InputButtons::Jump);
+    return true;
+}
+
+bool landed(bool grounded, float time) {
+    return grounded && time > 0.3f;
+}
+
 }  // namespace ch

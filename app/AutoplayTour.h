@@ -34,6 +34,13 @@ void setStickToward(InputFrame& frame, Vector3 direction, float frameYaw);
 bool walkToward(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach);
 /// The hero camera's yaw, or 0 without one.
 float cameraYaw(World& world);
+/// Sets the climber's own stick: on a wall the camera does not turn it.
+void setClimbStick(InputFrame& frame, float horizontal, float vertical);
+/// Taps the jump that lets go of a wall once `time` s in a step have passed `after`; true in that frame.
+bool jumpOffAfter(InputFrame& frame, float time, float after);
+/// Whether the hero, `time` s into a step that waits for him to come down, has stood long enough
+/// (0.3 s) for the landing to be over.
+bool landed(bool grounded, float time);
 
 using AutoplayTours = std::vector<std::unique_ptr<AutoplayTour>>;
 

@@ -14,30 +14,11 @@ constexpr float kWalkGiveUp = 30.0f;    // s for the walks, the first of which c
 constexpr float kFootJumpAfter = 1.0f;  // s held at the foot of a face before jumping off it
 }  // namespace
 
-void ClimbTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-}
-
-bool ClimbTour::walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target,
-                       float reach) {
-    Vector3 to = target - hero.transform().position();
-    to.y = 0.0f;
-    if (to.magnitude() < reach) return true;
-    setStickToward(frame, to, cameraYaw(world));
-    return false;
-}
-
-void ClimbTour::climbStick(InputFrame& frame, float horizontal, float vertical) {
-    frame.setAxis(InputAxes::Horizontal, horizontal);
-    frame.setAxis(InputAxes::Vertical, vertical);
-}
-
 bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     if (step_ == Step::Done) return false;
     const PlayerController* pc = hero.getComponent<PlayerController>();
     if (!pc) return false;
-    time_ += world.unscaledDeltaTime();
+    countFrame(world);
     const bool grounded = pc->grounded.currentlyGrounded;
     const bool climbing = pc->currentlyClimbingWall;
     const float yaw = cameraYaw(world);
@@ -52,7 +33,7 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
         // back once; a face that keeps the hero at its foot is left with a jump.
         footTime_ = grounded ? footTime_ + world.unscaledDeltaTime() : 0.0f;
         const bool release = grounded && !pc->downCanBePressed;
-        climbStick(frame, 0.0f, release ? 0.0f : -1.0f);
+        setClimbStick(frame, 0.0f, release ? 0.0f : -1.0f);
         if (footTime_ > kFootJumpAfter) {
             frame.tap(InputButtons::Jump);
             footTime_ = 0.0f;
@@ -64,7 +45,7 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
 
     switch (step_) {
         case Step::WalkToColumn:
-            if (walkTo(frame, world, hero, course_.column - ahead * 2.0f, 0.3f)) next(Step::GrabColumn);
+            if (walkToward(frame, world, hero, course_.column - ahead * 2.0f, 0.3f)) next(Step::GrabColumn);
             break;
         case Step::GrabColumn:
             setStickToward(frame, ahead, yaw);
@@ -74,13 +55,13 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             }
             break;
         case Step::ClimbColumn:
-            climbStick(frame, 0.0f, 1.0f);
+            setClimbStick(frame, 0.0f, 1.0f);
             if (time_ > columnClimb_) next(Step::RoundCorner);
             if (!climbing) next(Step::LeaveColumn);
             break;
         case Step::RoundCorner:
             // Sideways along the face and on round the corner onto the next face.
-            climbStick(frame, 1.0f, 0.0f);
+            setClimbStick(frame, 1.0f, 0.0f);
             if (turned > 85.0f) {
                 next(Step::AlongSide);
             } else if (!climbing) {
@@ -88,7 +69,7 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             }
             break;
         case Step::AlongSide:
-            climbStick(frame, 1.0f, 0.0f);
+            setClimbStick(frame, 1.0f, 0.0f);
             if (time_ > 0.4f || !climbing) {
                 if (climbing) frame.tap(InputButtons::Jump);
                 next(Step::LeaveColumn);
@@ -99,7 +80,7 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             break;
         case Step::WalkToBlock: {
             const Vector3 below(course_.block.x, 0.0f, course_.blockNear() - 1.5f);
-            if (walkTo(frame, world, hero, below, 0.3f)) next(Step::GrabBlock);
+            if (walkToward(frame, world, hero, below, 0.3f)) next(Step::GrabBlock);
             break;
         }
         case Step::GrabBlock:
@@ -108,7 +89,7 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             break;
         case Step::ClimbBlock:
             // Up the face; at the top the push up pulls the hero over the edge.
-            climbStick(frame, 0.0f, 1.0f);
+            setClimbStick(frame, 0.0f, 1.0f);
             if (!climbing && !pc->pullingUp && grounded &&
                 hero.transform().position().y > course_.blockSize.y - 0.5f)
                 next(Step::CrossTop);
@@ -123,13 +104,10 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             if (climbing) next(Step::Hang);
             break;
         case Step::Hang:
-            if (time_ > 0.6f) {
-                frame.tap(InputButtons::Jump);
-                next(Step::LetGo);
-            }
+            if (jumpOffAfter(frame, time_, 0.6f)) next(Step::LetGo);
             break;
         case Step::LetGo:
-            if (grounded && time_ > 0.3f) next(Step::Done);
+            if (landed(grounded, time_)) next(Step::Done);
             break;
         case Step::Done:
             break;

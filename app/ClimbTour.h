@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AutoplayTour.h"
+#include "app/StepTour.h"
 #include "content/City.h"
 #include "content/ClimbingCourse.h"
 #include "platform/core/Random.h"
@@ -11,9 +11,27 @@ namespace ch {
 class SceneObject;
 class World;
 
+/// The climbing course tour's steps, in order.
+enum class ClimbStep {
+    WalkToColumn,
+    GrabColumn,
+    ClimbColumn,
+    RoundCorner,
+    AlongSide,
+    LeaveColumn,
+    WalkToBlock,
+    GrabBlock,
+    ClimbBlock,
+    CrossTop,
+    TurnBack,
+    Hang,
+    LetGo,
+    Done
+};
+
 /// The climbing course: up the column and round its corner, then up the block's face and over its
 /// top, across the top and off the far edge, where the hero turns round and grabs back on.
-class ClimbTour final : public AutoplayTour {
+class ClimbTour final : public StepTour<ClimbStep> {
   public:
     /// The seed picks how high the hero climbs on the column before going round it.
     ClimbTour(uint64_t seed, const CityLayout& city) : course_(climbingCourse(city)) {
@@ -24,32 +42,9 @@ class ClimbTour final : public AutoplayTour {
     bool fill(InputFrame& frame, World& world, SceneObject& hero) override;
 
   private:
-    enum class Step {
-        WalkToColumn,
-        GrabColumn,
-        ClimbColumn,
-        RoundCorner,
-        AlongSide,
-        LeaveColumn,
-        WalkToBlock,
-        GrabBlock,
-        ClimbBlock,
-        CrossTop,
-        TurnBack,
-        Hang,
-        LetGo,
-        Done
-    };
-
-    void next(Step step);
-    /// Walks toward `target` (height ignored); true once within `reach`.
-    bool walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach);
-    /// The climber's own stick (no camera turn on a wall).
-    static void climbStick(InputFrame& frame, float horizontal, float vertical);
+    using Step = ClimbStep;
 
     ClimbingCourse course_;
-    Step step_ = Step::WalkToColumn;
-    float time_ = 0.0f;         // s in the current step
     float grabYaw_ = 0.0f;      // the body's yaw when the column was grabbed
     float columnClimb_ = 0.6f;  // s of climbing up the column before going round it
     float footTime_ = 0.0f;     // s held climbing at the foot of a face caught on a walk

@@ -15,11 +15,6 @@ constexpr float kBeyond = 3.0f;     // m past the roof's far edge the walk aims
 constexpr float kGetUpTime = 8.0f;  // s at most for the squash and the get-up
 }  // namespace
 
-void FallTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-}
-
 float FallTour::liftHeight(World& world) {
     if (!lift_) lift_ = world.find("FallLift");
     const SceneObject* lift = lift_.get();
@@ -32,7 +27,7 @@ bool FallTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     const GetUpMechanic* getUp = hero.getComponent<GetUpMechanic>();
     const float height = liftHeight(world);
     if (!pc || !getUp || height < 0.0f) return false;
-    time_ += world.unscaledDeltaTime();
+    countFrame(world);
     const Vector3 lift = grounds_.liftFoot(city_);
     const Vector3 waitAt = lift + Vector3(0.0f, 0.0f, kWaitFrom);
     const Vector3 tower = grounds_.towerFoot(city_);

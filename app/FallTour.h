@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AutoplayTour.h"
+#include "app/StepTour.h"
 #include "content/City.h"
 #include "content/FallGrounds.h"
 #include "platform/core/Ref.h"
@@ -8,27 +8,27 @@
 
 namespace ch {
 
+/// The fall tour's steps, in order.
+enum class FallStep { WalkOut, Wait, Board, Ride, WalkOff, Fall, LieDown, Done };
+
 /// The tower in the street along +x from the start: a ride up on the lift beside it, a walk across
 /// its roof and off the far edge, a fall long enough to squash the hero on landing, and the wait
 /// while it lies and gets up again.
-class FallTour final : public AutoplayTour {
+class FallTour final : public StepTour<FallStep> {
   public:
     explicit FallTour(const CityLayout& city) : city_(city), grounds_(fallGrounds(city)) {}
     /// Plays the tour's part of the frame; false once the tour is over (or gave up).
     bool fill(InputFrame& frame, World& world, SceneObject& hero) override;
 
   private:
-    enum class Step { WalkOut, Wait, Board, Ride, WalkOff, Fall, LieDown, Done };
+    using Step = FallStep;
 
-    void next(Step step);
     /// The lift's height above its lowest, or -1 without one.
     float liftHeight(World& world);
 
     CityLayout city_;
     FallGrounds grounds_;
     Ref<SceneObject> lift_;
-    Step step_ = Step::WalkOut;
-    float time_ = 0.0f;  // s in the current step
 };
 
 }  // namespace ch

@@ -30,11 +30,6 @@ bool inMission(const SceneObject& hero) {
 }
 }  // namespace
 
-void MissionTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-}
-
 SideMissionSystem* MissionTour::nearestLive(World& world, const SceneObject& hero,
                                             const SceneObject* notThis) const {
     SideMissionSystem* best = nullptr;
@@ -84,7 +79,7 @@ bool MissionTour::followRoute(InputFrame& frame, World& world, const SceneObject
     } else if ((stuckTime_ += world.unscaledDeltaTime()) > kStuck) {
         columnFirst_ = !columnFirst_;
         planRoute(hero, target_);
-    } else if (stuckTime_ > kHopAfter && frames_++ % kHopEvery == 0) {
+    } else if (stuckTime_ > kHopAfter && hopFrames_++ % kHopEvery == 0) {
         frame.tap(InputButtons::Jump);  // over whatever holds him (criminals crowding round)
     }
     return false;
@@ -92,12 +87,11 @@ bool MissionTour::followRoute(InputFrame& frame, World& world, const SceneObject
 
 bool MissionTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     if (step_ == Step::Done) return false;
-    time_ += world.unscaledDeltaTime();
+    countFrame(world);
     // Caught on a building face on the way: down it, off it at the street, and a new way from there.
     if (const auto* pc = hero.getComponent<PlayerController>(); pc && pc->currentlyClimbingWall) {
-        frame.setAxis(InputAxes::Horizontal, 0.0f);
-        frame.setAxis(InputAxes::Vertical, -1.0f);
-        if (pc->grounded.currentlyGrounded && frames_++ % kHopEvery == 0) frame.tap(InputButtons::Jump);
+        setClimbStick(frame, 0.0f, -1.0f);
+        if (pc->grounded.currentlyGrounded && hopFrames_++ % kHopEvery == 0) frame.tap(InputButtons::Jump);
         replan_ = !route_.empty();
         return true;
     }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/AutoplayTour.h"
+#include "app/StepTour.h"
 #include "content/City.h"
 #include "platform/core/Ref.h"
 #include "platform/input/TouchInput.h"
@@ -14,10 +14,13 @@ class SceneObject;
 class SideMissionSystem;
 class World;
 
+/// The mission tour's steps, in order.
+enum class MissionStep { FindWin, WalkToWin, Win, FindFail, WalkToFail, Stray, WaitFail, Done };
+
 /// The side missions: walks along the streets to the nearest live mission spot, stays there while
 /// the autoplay fights the mission's criminals until the mission is won, then walks to another live
 /// spot, starts its mission and strays out of its bounds until the countdown fails it.
-class MissionTour final : public AutoplayTour {
+class MissionTour final : public StepTour<MissionStep> {
   public:
     explicit MissionTour(const CityLayout& city) : city_(city) {}
     /// Plays the tour's part of the frame; false once the tour is over (or gave up).
@@ -35,9 +38,8 @@ class MissionTour final : public AutoplayTour {
     int failed() const { return failed_; }
 
   private:
-    enum class Step { FindWin, WalkToWin, Win, FindFail, WalkToFail, Stray, WaitFail, Done };
+    using Step = MissionStep;
 
-    void next(Step step);
     /// The nearest live spot to the hero, other than `not`.
     SideMissionSystem* nearestLive(World& world, const SceneObject& hero, const SceneObject* notThis) const;
     /// Plans a way along the streets' centre lines from the hero to `target`.
@@ -46,8 +48,6 @@ class MissionTour final : public AutoplayTour {
     bool followRoute(InputFrame& frame, World& world, const SceneObject& hero);
 
     CityLayout city_;
-    Step step_ = Step::FindWin;
-    float time_ = 0.0f;  // s in the current step
     Ref<SceneObject> spot_;
     Ref<SceneObject> wonSpot_;       // the last spot whose mission ended
     Ref<MissionCompletion> record_;  // the running mission's record
@@ -57,7 +57,7 @@ class MissionTour final : public AutoplayTour {
     bool columnFirst_ = false;  // the way turns at the hero's column rather than at the target's
     float closest_ = 1e9f;      // m, the closest the hero has come to the current waypoint
     float stuckTime_ = 0.0f;    // s without getting closer
-    int frames_ = 0;            // frames spent blocked
+    int hopFrames_ = 0;         // frames spent blocked
     bool replan_ = false;       // a new way from where the hero let go of a wall
     int won_ = 0, failed_ = 0;
 };

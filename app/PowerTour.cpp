@@ -53,12 +53,6 @@ Criminal nearestCriminal(World& world, const SceneObject& hero) {
 }
 }  // namespace
 
-void PowerTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-    frames_ = 0;
-}
-
 PowerTour::Step PowerTour::afterShot(const SceneObject& hero) const {
     const SuperPowerMechanics* powers = hero.getComponent<SuperPowerMechanics>();
     return powers && powers->flightEnabled ? Step::FlyOn : Step::WalkOff;
@@ -74,8 +68,7 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     if (const auto* landing = hero.getComponent<PlayerLanding>();
         landing && landing->Disable_Movement_Time > 0.0f)
         return true;
-    time_ += world.unscaledDeltaTime();
-    ++frames_;
+    countFrame(world);
     const bool grounded = pc->grounded.currentlyGrounded;
     const float front = grounds_.shedFront(city_);
     const Vector3 foot = grounds_.shedFoot(city_);
@@ -128,11 +121,11 @@ bool PowerTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             }
             break;
         case Step::Relaunch:
-            if (grounded && time_ > 0.3f) next(Step::WalkUp);
+            if (landed(grounded, time_)) next(Step::WalkUp);
             break;
         case Step::Jump:
             if (hero.transform().position().z > front - kOverRoof) setStickToward(frame, toShed, yaw);
-            if (grounded && time_ > 0.3f) {
+            if (landed(grounded, time_)) {
                 if (hero.transform().position().y > grounds_.shedHeight - 0.5f)
                     next(Step::OnRoof);
                 else

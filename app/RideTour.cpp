@@ -17,12 +17,6 @@ constexpr float kWaitFrom = 4.0f;     // m short of the platform's near end the 
 constexpr float kPastTunnel = 2.0f;   // m beyond the tunnel's far mouth before standing up
 }  // namespace
 
-void RideTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-    frames_ = 0;
-}
-
 float RideTour::platformOffset(World& world) {
     if (!platform_) {
         const auto platforms = world.findAllWithTag(Tags::Platform);
@@ -37,8 +31,7 @@ bool RideTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     if (step_ == Step::Done) return false;
     const PlayerController* pc = hero.getComponent<PlayerController>();
     if (!pc) return false;
-    time_ += world.unscaledDeltaTime();
-    ++frames_;
+    countFrame(world);
     const Vector3 street = grounds_.street;
     const float offset = platformOffset(world);
     if (offset < 0.0f) return false;

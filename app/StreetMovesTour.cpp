@@ -88,9 +88,7 @@ StreetMovesTour::StreetMovesTour(uint64_t seed, const CityLayout& city) {
 }
 
 void StreetMovesTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-    frames_ = 0;
+    StepTour::next(step);
     closest_ = 1e9f;
     blockedTime_ = 0.0f;
 }
@@ -124,8 +122,7 @@ bool StreetMovesTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     const PlayerController* pc = hero.getComponent<PlayerController>();
     const auto* swing = hero.getComponent<PropSwingMechanics>();
     if (!pc || !swing) return false;
-    time_ += world.unscaledDeltaTime();
-    ++frames_;
+    countFrame(world);
     const bool grounded = pc->grounded.currentlyGrounded;
     const float yaw = cameraYaw(world);
     float giveUp = kGiveUp;
@@ -186,7 +183,7 @@ bool StreetMovesTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             if (dragTarget(hero)) {
                 frame.tap(InputButtons::WebDrag);
                 next(Step::AirFight);
-            } else if (grounded && time_ > 0.3f) {
+            } else if (landed(grounded, time_)) {
                 next(Step::WalkToPole);
             }
             break;
@@ -229,7 +226,7 @@ bool StreetMovesTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             if (time_ > kWallRunTime || !runningAlongAWall(hero)) next(Step::Fall);
             break;
         case Step::Fall:
-            if (grounded && time_ > 0.3f) next(Step::Done);
+            if (landed(grounded, time_)) next(Step::Done);
             break;
         case Step::Done:
             break;

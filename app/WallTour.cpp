@@ -13,22 +13,11 @@ constexpr float kGiveUp = 4.0f;      // s a step may take before the tour is aba
 constexpr float kHangBefore = 0.3f;  // s on a wall before jumping off it
 }  // namespace
 
-void WallTour::next(Step step) {
-    step_ = step;
-    time_ = 0.0f;
-    frames_ = 0;
-}
-
-bool WallTour::walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach) {
-    return walkToward(frame, world, hero, target, reach);
-}
-
 bool WallTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
     if (step_ == Step::Done) return false;
     const PlayerController* pc = hero.getComponent<PlayerController>();
     if (!pc) return false;
-    time_ += world.unscaledDeltaTime();
-    ++frames_;
+    countFrame(world);
     const bool grounded = pc->grounded.currentlyGrounded;
     const Vector3 street = grounds_.street;
     const Vector3 inAlley = street + Vector3(entryOffset_, 0.0f, grounds_.alleyStart + 2.5f);
@@ -39,7 +28,7 @@ bool WallTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
 
     switch (step_) {
         case Step::WalkIn:
-            if (walkTo(frame, world, hero, inAlley, 0.5f)) next(Step::JumpIn);
+            if (walkToward(frame, world, hero, inAlley, 0.5f)) next(Step::JumpIn);
             break;
         case Step::JumpIn:
             // Run in and jump; once off the ground, head for the right-hand wall.
@@ -76,12 +65,13 @@ bool WallTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             if (grounded && time_ > 0.2f) next(Step::WalkOut);
             break;
         case Step::WalkOut:
-            if (walkTo(frame, world, hero, street + Vector3(0.0f, 0.0f, grounds_.climbAlong - 2.0f)))
+            if (walkToward(frame, world, hero, street + Vector3(0.0f, 0.0f, grounds_.climbAlong - 2.0f),
+                           0.8f))
                 next(Step::WalkToFace);
             break;
         case Step::WalkToFace: {
             const Vector3 below(grounds_.buildingFace(city_) - 1.5f, 0.0f, street.z + grounds_.climbAlong);
-            if (walkTo(frame, world, hero, below, 0.3f)) next(Step::Grab);
+            if (walkToward(frame, world, hero, below, 0.3f)) next(Step::Grab);
             break;
         }
         case Step::Grab:
@@ -89,16 +79,11 @@ bool WallTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             if (pc->currentlyClimbingWall) next(Step::Climb);
             break;
         case Step::Climb:
-            // On the wall the stick is the climber's own: straight up.
-            frame.setAxis(InputAxes::Horizontal, 0.0f);
-            frame.setAxis(InputAxes::Vertical, 1.0f);
-            if (time_ > climbTime_) {
-                frame.tap(InputButtons::Jump);
-                next(Step::LetGo);
-            }
+            setClimbStick(frame, 0.0f, 1.0f);  // straight up
+            if (jumpOffAfter(frame, time_, climbTime_)) next(Step::LetGo);
             break;
         case Step::LetGo:
-            if (grounded && time_ > 0.3f) next(Step::Done);
+            if (landed(grounded, time_)) next(Step::Done);
             break;
         case Step::Done:
             break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AutoplayTour.h"
+#include "app/StepTour.h"
 #include "content/City.h"
 #include "content/ClimbingGrounds.h"
 #include "platform/core/Random.h"
@@ -11,9 +11,12 @@ namespace ch {
 class SceneObject;
 class World;
 
+/// The wall tour's steps, in order.
+enum class WallStep { WalkIn, JumpIn, Hang, Fly, Land, WalkOut, WalkToFace, Grab, Climb, LetGo, Done };
+
 /// The autoplay's first minute: into the alley of the climbing grounds, wall jumps from one wall to
 /// the other, then up the face of a building, and off it again with a jump.
-class WallTour final : public AutoplayTour {
+class WallTour final : public StepTour<WallStep> {
   public:
     /// The seed picks where in the alley the hero jumps and how long it climbs.
     WallTour(uint64_t seed, const CityLayout& city) : city_(city), grounds_(climbingGrounds(city)) {
@@ -25,17 +28,10 @@ class WallTour final : public AutoplayTour {
     bool fill(InputFrame& frame, World& world, SceneObject& hero) override;
 
   private:
-    enum class Step { WalkIn, JumpIn, Hang, Fly, Land, WalkOut, WalkToFace, Grab, Climb, LetGo, Done };
-
-    void next(Step step);
-    /// Walks toward `target` (height ignored); true once within `reach`.
-    bool walkTo(InputFrame& frame, World& world, const SceneObject& hero, Vector3 target, float reach = 0.8f);
+    using Step = WallStep;
 
     CityLayout city_;
     ClimbingGrounds grounds_;
-    Step step_ = Step::WalkIn;
-    float time_ = 0.0f;         // s in the current step
-    int frames_ = 0;            // frames in the current step
     int hangs_ = 0;             // walls caught so far
     float climbTime_ = 3.0f;    // s of climbing before the jump off
     float entryOffset_ = 0.0f;  // m off the alley's centre line where the jump starts

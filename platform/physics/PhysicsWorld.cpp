@@ -193,21 +193,6 @@ void PhysicsWorld::Bullet::reinsert(btCollisionObject& o) {
     }
 }
 
-void PhysicsWorld::Bullet::refreshBox(btCollisionObject& o) {
-    btBroadphaseProxy* proxy = o.getBroadphaseHandle();
-    if (!proxy || proxy->m_collisionFilterMask != 0) {
-        dynamics->updateSingleAabb(&o);
-        return;
-    }
-    // The deferred flag only postpones the pair search to the broadphase's next pass over its
-    // trees; it is restored before that pass, so the search is skipped, not moved.
-    auto& dbvt = static_cast<btDbvtBroadphase&>(*broadphase);
-    bool deferred = dbvt.m_deferedcollide;
-    dbvt.m_deferedcollide = true;
-    dynamics->updateSingleAabb(&o);
-    dbvt.m_deferedcollide = deferred;
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Bookkeeping of scene objects
 

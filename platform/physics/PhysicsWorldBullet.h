@@ -32,9 +32,6 @@ struct PhysicsWorld::Bullet {
     /// Takes an object out of the world and back in, keeping its groups (and a body's gravity), so
     /// that Bullet asks the pair filter again.
     void reinsert(btCollisionObject& o);
-    /// Refreshes a moved object's box in the broadphase. An object that pairs with nothing (a trigger,
-    /// whose mask is empty) skips the broadphase's search for new pairs, which would find none.
-    void refreshBox(btCollisionObject& o);
     /// Triggers whose boxes overlap lo..hi (world).
     void triggersInBox(const btVector3& lo, const btVector3& hi, std::vector<Collider*>& out) const;
 };

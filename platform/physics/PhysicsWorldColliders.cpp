@@ -214,7 +214,10 @@ void PhysicsWorld::refreshColliderPose(Collider& c) {
         }
     } else if (rt.object) {
         rt.object->setWorldTransform(toBt(p, q));
-        bullet_->refreshBox(*rt.object);
+        // A trigger's refresh runs Bullet's search for new pairs too, though it finds none: Bullet
+        // paces its pair clean-up by the candidates that search meets, so skipping it would reorder
+        // the simulation's pairs.
+        bullet_->dynamics->updateSingleAabb(rt.object.get());
         placeTriggerLeaf(c);
     }
     markMoved(c);

@@ -8,7 +8,6 @@
 #include "app/ClimbTour.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
-#include "contract/Tags.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "player_controller/PlayerController.h"
@@ -19,11 +18,8 @@ using namespace ch;
 // down: the tour gets the hero off the wall at its foot instead of holding him there for good.
 TEST(AutoplayClimbTour, LetsGoOfAFaceCaughtAtItsFootOnTheWalk) {
     World world(1);
-    AutoplayTours tours;
-    tours.push_back(std::make_unique<ClimbTour>(1, gameCityLayout()));
-    ASSERT_TRUE(startAutoplayGame(world, 1, std::move(tours)));
-    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-        criminal->setActive(false);
+    ASSERT_TRUE(startAutoplayTour(world, 1, std::make_unique<ClimbTour>(1, gameCityLayout())));
+    hideCriminals(world);
     SceneObject* hero = world.find("PlayerController");
     ASSERT_NE(hero, nullptr);
     // The spot of the seed-1 game run where the walk ran into a face.

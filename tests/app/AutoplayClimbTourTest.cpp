@@ -9,7 +9,6 @@
 #include "content/ClimbingCourse.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
-#include "contract/Tags.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "player_controller/PlayerController.h"
@@ -23,11 +22,8 @@ TEST(AutoplayClimbTour, RoundsACornerPullsUpAndGrabsBackOnOffTheFarEdge) {
     for (uint64_t seed : {1u, 7u}) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         World world(seed);
-        AutoplayTours tours;
-        tours.push_back(std::make_unique<ClimbTour>(seed, gameCityLayout()));
-        ASSERT_TRUE(startAutoplayGame(world, seed, std::move(tours)));
-        for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-            criminal->setActive(false);
+        ASSERT_TRUE(startAutoplayTour(world, seed, std::make_unique<ClimbTour>(seed, gameCityLayout())));
+        hideCriminals(world);
         const ClimbingCourse course = climbingCourse(gameCityLayout());
 
         bool wasClimbing = false, wasPulling = false, wasTurning = false;
@@ -35,12 +31,10 @@ TEST(AutoplayClimbTour, RoundsACornerPullsUpAndGrabsBackOnOffTheFarEdge) {
         int columnGrabs = 0, pullUps = 0, turnBacks = 0, grabsBelowFarEdge = 0;
         bool onTop = false;
         for (int frame = 0; frame < 90 * 60; ++frame) {
-            world.frame(1.0f / 60.0f);
-            SceneObject* hero = world.find("PlayerController");
-            ASSERT_NE(hero, nullptr);
+            SceneObject* hero = nullptr;
+            ASSERT_NO_FATAL_FAILURE(playFrame(world, hero));
             const PlayerController& pc = *hero->getComponent<PlayerController>();
             const Vector3 p = hero->transform().position();
-            ASSERT_TRUE(p.isFinite());
             const float yaw = hero->transform().eulerAngles().y;
             const bool nearColumn =
                 std::fabs(p.x - course.column.x) < 2.0f && std::fabs(p.z - course.column.z) < 2.0f;

@@ -11,7 +11,6 @@
 #include "content/GameScene.h"
 #include "content/Scenes.h"
 #include "contract/AnimationNames.h"
-#include "contract/Tags.h"
 #include "hero/GetUpMechanic.h"
 #include "hero/PlayerStatus.h"
 #include "platform/anim/Animator.h"
@@ -24,13 +23,9 @@ using namespace ch;
 // once on landing (the lightest class, 40 health), it lies, gets up and lives.
 TEST(AutoplayFallTour, RidesUpWalksOffTheRoofAndIsSquashedOnce) {
     World world(4);
-    AutoplayTours tours;
-    tours.push_back(std::make_unique<FallTour>(gameCityLayout()));
-    ASSERT_TRUE(startAutoplayGame(world, 4, std::move(tours)));
+    ASSERT_TRUE(startAutoplayTour(world, 4, std::make_unique<FallTour>(gameCityLayout())));
     const float roof = fallGrounds(gameCityLayout()).towerHeight;
-    // Without the criminals near the start, whom the autoplay would fight first.
-    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-        criminal->setActive(false);
+    hideCriminals(world);
 
     SceneObject* hero = world.find("PlayerController");
     ASSERT_NE(hero, nullptr);

@@ -28,9 +28,8 @@ TEST(AutoplayFight, FightsTheCriminalNearTheStart) {
     bool swordSwung = false, faced = false, wasHit = false;
     float lowestStamina = 100.0f;
     for (int frame = 0; frame < 15 * 60; ++frame) {
-        world.frame(1.0f / 60.0f);
-        SceneObject* hero = world.find("PlayerController");
-        ASSERT_NE(hero, nullptr);
+        SceneObject* hero = nullptr;
+        ASSERT_NO_FATAL_FAILURE(playFrame(world, hero));
         const auto* fight = hero->getComponent<FightMechanics>();
         const auto* attack = fight->Player_Apply_Damage->getComponent<PlayerAttack>();
         const bool hit = attack->touchingEnemy && attack->fxPlaying && attack->meleeAttacking;

@@ -9,7 +9,6 @@
 #include "content/Scenes.h"
 #include "contract/MissionNames.h"
 #include "contract/ObjectNames.h"
-#include "contract/Tags.h"
 #include "game_state/GameManager.h"
 #include "hero/PlayerStatus.h"
 #include "platform/core/World.h"
@@ -24,20 +23,16 @@ using namespace ch;
 // of its bounds until the countdown fails it.
 TEST(AutoplayMissionTour, WinsOneMissionAndFailsAnother) {
     World world(1);
-    auto tours = AutoplayTours{};
-    tours.push_back(std::make_unique<MissionTour>(gameCityLayout()));
-    const MissionTour* tour = static_cast<const MissionTour*>(tours.back().get());
-    ASSERT_TRUE(startAutoplayGame(world, 1, std::move(tours)));
-    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-        criminal->setActive(false);
+    auto missionTour = std::make_unique<MissionTour>(gameCityLayout());
+    const MissionTour* tour = missionTour.get();
+    ASSERT_TRUE(startAutoplayTour(world, 1, std::move(missionTour)));
+    hideCriminals(world);
 
     int missions = 0;
     bool wasInside = false;
     for (int frame = 0; frame < 240 * 60 && tour->failed() == 0; ++frame) {
-        world.frame(1.0f / 60.0f);
-        SceneObject* hero = world.find(ObjectNames::Hero);
-        ASSERT_NE(hero, nullptr);
-        ASSERT_TRUE(hero->transform().position().isFinite());
+        SceneObject* hero = nullptr;
+        ASSERT_NO_FATAL_FAILURE(playFrame(world, hero));
         const bool inside = hero->getComponent<PlayerSideMissionCheck>()->insideSideMission;
         missions += inside && !wasInside;
         wasInside = inside;

@@ -37,9 +37,7 @@ PowerRun runPowerTour(bool ownsPowers) {
     auto store = std::make_unique<MemoryStore>();
     for (int power = 2; power <= 5; ++power)
         store->setInt("Super_Power_" + std::to_string(power) + "_Owned", ownsPowers ? 1 : 0);
-    AutoplayTours tours;
-    tours.push_back(std::make_unique<PowerTour>(gameCityLayout()));
-    EXPECT_TRUE(startAutoplayGame(world, 5, std::move(tours), std::move(store)));
+    EXPECT_TRUE(startAutoplayTour(world, 5, std::make_unique<PowerTour>(gameCityLayout()), std::move(store)));
     const PowerGrounds g = powerGrounds(gameCityLayout());
     const Vector3 shed = g.shedFoot(gameCityLayout());
 

@@ -24,11 +24,8 @@ using namespace ch;
 // past its far mouth.
 TEST(AutoplayRideTour, RidesThePlatformAndCrouchesThroughTheTunnel) {
     World world(3);
-    AutoplayTours tours;
-    tours.push_back(std::make_unique<RideTour>(gameCityLayout()));
-    ASSERT_TRUE(startAutoplayGame(world, 3, std::move(tours)));
-    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-        criminal->setActive(false);
+    ASSERT_TRUE(startAutoplayTour(world, 3, std::make_unique<RideTour>(gameCityLayout())));
+    hideCriminals(world);
     const RideGrounds g = rideGrounds(gameCityLayout());
     SceneObject* platform = world.findAllWithTag(Tags::Platform).at(0);
     const float tunnelNear = g.street.z + g.tunnelAlong, tunnelFar = tunnelNear - g.tunnelLength;

@@ -39,17 +39,14 @@ TEST(AutoplayStreetMoves, DragsAirFightsSwingsAroundAPoleAndRunsAlongAWall) {
     for (const uint64_t seed : {1u, 2u}) {
         SCOPED_TRACE(seed);
         World world(seed);
-        AutoplayTours tours;
-        tours.push_back(std::make_unique<StreetMovesTour>(seed, gameCityLayout()));
-        ASSERT_TRUE(startAutoplayGame(world, seed, std::move(tours)));
+        ASSERT_TRUE(
+            startAutoplayTour(world, seed, std::make_unique<StreetMovesTour>(seed, gameCityLayout())));
 
         float dragStart = -1.0f, dragClosest = 1e9f;
         bool webDragged = false, airFought = false, released = false, wallRun = false;
         for (int frame = 0; frame < 30 * 60; ++frame) {
-            world.frame(1.0f / 60.0f);
-            SceneObject* hero = world.find("PlayerController");
-            ASSERT_NE(hero, nullptr);
-            ASSERT_TRUE(hero->transform().position().isFinite());
+            SceneObject* hero = nullptr;
+            ASSERT_NO_FATAL_FAILURE(playFrame(world, hero));
             const auto& drag = *hero->getComponent<WebDragMechanic>();
             const auto& swing = *hero->getComponent<PropSwingMechanics>();
             const auto& pc = *hero->getComponent<PlayerController>();

@@ -23,12 +23,10 @@ TEST(AutoplaySwing, SwingsAlongAStreet) {
     bool wasSwinging = false;
     Vector3 start;
     for (int frame = 0; frame < 120 * 60 && swings < 3; ++frame) {
-        world.frame(1.0f / 60.0f);
-        SceneObject* hero = world.find("PlayerController");
-        ASSERT_NE(hero, nullptr);
+        SceneObject* hero = nullptr;
+        ASSERT_NO_FATAL_FAILURE(playFrame(world, hero));
         const bool swinging = hero->getComponent<WebMechanics>()->Webbing;
         const Vector3 p = hero->transform().position();
-        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
         if (swinging && !wasSwinging) start = p;
         if (!swinging && wasSwinging) {
             ++swings;

@@ -8,7 +8,6 @@
 #include "app/GameTours.h"
 #include "content/GameScene.h"
 #include "content/Scenes.h"
-#include "contract/Tags.h"
 #include "platform/core/World.h"
 #include "platform/store/MemoryStore.h"
 #include "player_controller/PlayerController.h"
@@ -20,9 +19,7 @@ using namespace ch;
 TEST(AutoplayWallTour, WallJumpsThroughTheAlleyAndClimbsABuilding) {
     World world(1);
     ASSERT_TRUE(startAutoplayGame(world, 1, wallTourOnly(1, gameCityLayout())));
-    // Without the criminals near the start, whom the autoplay would fight first.
-    for (SceneObject* criminal : world.findAllWithTag(Tags::Criminal))
-        criminal->setActive(false);
+    hideCriminals(world);
 
     int hangs = 0, wallJumps = 0, climbs = 0;
     bool wasOnWall = false, wasFlying = false, wasClimbing = false;
@@ -30,12 +27,10 @@ TEST(AutoplayWallTour, WallJumpsThroughTheAlleyAndClimbsABuilding) {
     Vector3 hangNormal;
     bool bothSides = false;
     for (int frame = 0; frame < 40 * 60; ++frame) {
-        world.frame(1.0f / 60.0f);
-        SceneObject* hero = world.find("PlayerController");
-        ASSERT_NE(hero, nullptr);
+        SceneObject* hero = nullptr;
+        ASSERT_NO_FATAL_FAILURE(playFrame(world, hero));
         const PlayerController& pc = *hero->getComponent<PlayerController>();
         const Vector3 p = hero->transform().position();
-        ASSERT_TRUE(p.isFinite());
         if (pc.currentlyOnWall && !wasOnWall) {
             ++hangs;
             if (hangs > 1 && Vector3::Dot(pc.wallNormal, hangNormal) < -0.9f) bothSides = true;

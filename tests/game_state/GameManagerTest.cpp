@@ -192,8 +192,8 @@ TEST(GameManager, ARestartOverTheSameSaveFileSeesWhatTheFirstWrote) {
     auto dir = std::filesystem::temp_directory_path() / ("cityhero-gm-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string path = (dir / "save.dat").string();
-    {
-        World w;
+    // One launch of the game over the save file: the manager loads it in its first frame.
+    const auto launch = [&](World& w) {
         w.setStore(std::make_unique<FileStore>(path, &w.log()));
         GameManager* gm = nullptr;
         {
@@ -201,18 +201,17 @@ TEST(GameManager, ARestartOverTheSameSaveFileSeesWhatTheFirstWrote) {
             gm = &w.createObject("GS").addComponent<GameManager>();
         }
         w.frame(1.0f / 60.0f);
+        return gm;
+    };
+    {
+        World w;
+        GameManager* gm = launch(w);
         gm->VelkorCoins += 4000;
         w.store().setInt("VelkorCoins", gm->VelkorCoins);
         w.store().setFloat("Respect", 37.5f);
     }
     World w;
-    w.setStore(std::make_unique<FileStore>(path, &w.log()));
-    GameManager* gm = nullptr;
-    {
-        World::BuildScope scope(w);
-        gm = &w.createObject("GS").addComponent<GameManager>();
-    }
-    w.frame(1.0f / 60.0f);
+    GameManager* gm = launch(w);
     EXPECT_EQ(gm->VelkorCoins, 4000);
     EXPECT_EQ(gm->Respect, 37.5f);
     std::filesystem::remove_all(dir);

@@ -28,14 +28,14 @@ TEST(CameraFirstPerson, Fire3TogglesItFromTheNextPhysicsStepOnceItsSwitchIsOn) {
     CameraGround g;
     g.camera->mouseOrbit.switchToMouseOrbitIfInputButtonPressed = false;
     g.steps(5);
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     g.steps(3);
     EXPECT_FALSE(g.camera->inFirstPersonMode) << "off with the defaults";
     EXPECT_FALSE(g.camera->firstPersonStart);
     EXPECT_FALSE(g.controller->inFirstPersonMode);
 
     firstPersonOnFire3(g);
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     EXPECT_TRUE(g.camera->firstPersonStart);
     EXPECT_FALSE(g.camera->inFirstPersonMode) << "the press counts from the next physics step";
     EXPECT_FALSE(g.controller->inFirstPersonMode);
@@ -45,7 +45,7 @@ TEST(CameraFirstPerson, Fire3TogglesItFromTheNextPhysicsStepOnceItsSwitchIsOn) {
     EXPECT_FLOAT_EQ(g.camera->firstPersonCameraHeight, 1.15f);
     expectNear(g.cameraPosition(), eyePoint(g), 1e-5f);
 
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     g.steps(1);
     EXPECT_FALSE(g.camera->inFirstPersonMode);
     EXPECT_FALSE(g.controller->inFirstPersonMode);
@@ -55,7 +55,7 @@ TEST(CameraFirstPerson, TheLookTurnsTheViewAndTheBodyFollowsItsYaw) {
     CameraGround g;
     firstPersonOnFire3(g);
     g.steps(5);
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     g.steps(1);
     ASSERT_TRUE(g.camera->inFirstPersonMode);
 
@@ -202,7 +202,7 @@ TEST(CameraFirstPersonObjects, SwitchOncePerEntryAndExitAndAnEmptySlotIsReported
     EXPECT_TRUE(hidden->activeSelf());
     EXPECT_EQ(reports(), 0);
 
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     g.steps(1);
     EXPECT_TRUE(shown->activeSelf());
     EXPECT_FALSE(hidden->activeSelf());
@@ -212,7 +212,7 @@ TEST(CameraFirstPersonObjects, SwitchOncePerEntryAndExitAndAnEmptySlotIsReported
     EXPECT_TRUE(hidden->activeSelf()) << "switched on entry only";
     EXPECT_EQ(reports(), 2);
 
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     g.steps(1);
     EXPECT_FALSE(shown->activeSelf());
     EXPECT_TRUE(hidden->activeSelf());
@@ -221,7 +221,7 @@ TEST(CameraFirstPersonObjects, SwitchOncePerEntryAndExitAndAnEmptySlotIsReported
     g.steps(5);
     EXPECT_TRUE(shown->activeSelf()) << "switched on exit only";
 
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     g.steps(1);
     EXPECT_EQ(reports(), 4);
 }

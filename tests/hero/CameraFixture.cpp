@@ -43,15 +43,6 @@ CameraGround::CameraGround(const Setup& setup) {
     pad = camera->touchPad.get();
 }
 
-void CameraGround::tapOrbitButton() {
-    tapFire3();
-}
-
-void CameraGround::tapFire3() {
-    t.input().tap(InputButtons::Fire3);
-    steps(1);
-}
-
 void CameraGround::holdLockOn(bool held, bool asAxis) {
     t.input().hold(InputButtons::Fire2, held);
     t.input().setAxis(InputButtons::Fire2, held && asAxis ? 1.0f : 0.0f);

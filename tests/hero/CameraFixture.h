@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "contract/InputNames.h"
 #include "platform/math/Vector3.h"
 #include "support/GameHeroScene.h"
 
@@ -37,8 +38,8 @@ struct CameraGround : GameHeroScene {
     std::vector<SceneObject*> boxes;
     std::vector<SceneObject*> criminals;
 
-    /// Taps the orbit button for one frame.
-    void tapOrbitButton();
+    /// Taps the orbit button ("Fire3") for one frame.
+    void tapOrbitButton() { tapStep(InputButtons::Fire3); }
     /// Switches the movement controller off and has it report a finished climb, as the camera reads it.
     void holdClimbing();
     Vector3 cameraPosition() const;
@@ -46,8 +47,6 @@ struct CameraGround : GameHeroScene {
     void holdLockOn(bool held = true, bool asAxis = true);
     /// Turns on the first-person toggle of the camera (the controller copies it).
     void allowFirstPersonToggle();
-    /// Taps "Fire3" for one frame.
-    void tapFire3();
 };
 
 /// Component-wise closeness of two vectors.

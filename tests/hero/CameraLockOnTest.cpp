@@ -234,7 +234,7 @@ TEST(CameraLockOn, EndsFirstPersonForTheCameraAndTheController) {
     g.allowFirstPersonToggle();
     g.camera->mouseOrbit.switchToMouseOrbitIfInputButtonPressed = false;
     g.steps(5);
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     g.steps(1);
     ASSERT_TRUE(g.camera->inFirstPersonMode);
     ASSERT_TRUE(g.controller->inFirstPersonMode);
@@ -252,7 +252,7 @@ TEST(CameraLockOn, EndsFirstPersonForTheCameraAndTheController) {
     g.steps(3);
     EXPECT_FALSE(g.camera->inFirstPersonMode);
     EXPECT_FALSE(g.controller->inFirstPersonMode);
-    g.tapFire3();
+    g.tapStep(InputButtons::Fire3);
     g.steps(1);
     EXPECT_TRUE(g.camera->inFirstPersonMode);
     EXPECT_TRUE(g.controller->inFirstPersonMode);

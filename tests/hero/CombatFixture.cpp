@@ -11,8 +11,8 @@
 #include "hero/PlayerStatus.h"
 #include "hero/WebMechanics.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/BoxCollider.h"
 #include "player_controller/PlayerController.h"
+#include "support/SceneFixtures.h"
 #include "world/EnemyAI.h"
 
 namespace ch::test {
@@ -20,9 +20,7 @@ namespace ch::test {
 CombatStreet::CombatStreet(const Setup& setup) {
     Layers::registerNames(t->physics());
     t.build([&](World& w) {
-        SceneObject& street = w.createObject("Ground");
-        street.transform().setPosition({0.0f, -0.5f, 0.0f});
-        street.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({200.0f, 1.0f, 400.0f}); });
+        addBox(w, "Ground", {0.0f, -0.5f, 0.0f}, {200.0f, 1.0f, 400.0f});
         rig = buildHeroRig(w, setup.hero);
         if (setup.criminal) criminal = &buildDummyCriminal(w, setup.criminalAt);
         buildGameHud(w, *rig.root);
@@ -43,11 +41,6 @@ CombatStreet::CombatStreet(const Setup& setup) {
     animator = hero->getComponent<Animator>();
     // The sensors need a few steps to see the street.
     frames(5);
-}
-
-void CombatStreet::press(const char* button) {
-    t.input().tap(button);
-    frames(1);
 }
 
 std::string CombatStreet::heroState() const {

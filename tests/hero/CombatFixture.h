@@ -53,8 +53,6 @@ struct CombatStreet {
 
     /// Frames of 1/60 s.
     void frames(int n = 1) { t.step(n); }
-    /// Taps a button in the next frame and runs it.
-    void press(const char* button);
     /// The state layer 0 of the hero's animator plays or fades into.
     std::string heroState() const;
     EnemyAI& enemy() const;

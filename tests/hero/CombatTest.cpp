@@ -64,7 +64,7 @@ CombatStreet::Setup withCriminal() {
 TEST(FightMechanics, GroundPressOpensTheMeleeWindow) {
     CombatStreet s;
     ASSERT_TRUE(s.ground->isGrounded);
-    s.press(InputButtons::Fire1);
+    s.t.tap(InputButtons::Fire1);
     EXPECT_FLOAT_EQ(s.fight->fightingTime, FightMechanics::kWindow);
     EXPECT_FLOAT_EQ(s.fight->attacking, 0.5f);
     EXPECT_TRUE(s.fight->meleeAttackStarted);
@@ -108,7 +108,7 @@ TEST(FightMechanics, SwordGate) {
         if (c.air) setup.hero.y = 100.0f;
         CombatStreet s(setup);
         s.status->stamina = s.status->staminaSet = c.stamina;
-        s.press(InputButtons::Fire2);
+        s.t.tap(InputButtons::Fire2);
         EXPECT_EQ(s.fight->swordFightingTime > 0.0f, c.sword);
         EXPECT_EQ(s.fight->fightingTime > 0.0f, c.melee);
         s.frames(1);
@@ -124,7 +124,7 @@ TEST(FightMechanics, BlowsLandOnlyInsideTheWindow) {
     s.animator->controller = probeClips();
     s.frames(1);
 
-    s.press(InputButtons::Fire1);
+    s.t.tap(InputButtons::Fire1);
     s.frames(9);  // clip at 0.15 s
     EXPECT_TRUE(s.attack->leftFist);
     EXPECT_GT(s.animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.1f);
@@ -135,7 +135,7 @@ TEST(FightMechanics, BlowsLandOnlyInsideTheWindow) {
     CombatStreet sword;
     sword.animator->controller = probeClips();
     sword.frames(1);
-    sword.press(InputButtons::Fire2);
+    sword.t.tap(InputButtons::Fire2);
     sword.frames(9);
     EXPECT_TRUE(sword.attack->swordFighting);
     EXPECT_FLOAT_EQ(sword.status->stamina, 90.0f);
@@ -147,18 +147,18 @@ TEST(FightMechanics, BlowsLandOnlyInsideTheWindow) {
 // before the stop carries on to the second punch.
 TEST(FightMechanics, ComboCarriesOnWithAPressBeforeTheStop) {
     CombatStreet s;
-    s.press(InputButtons::Fire1);
+    s.t.tap(InputButtons::Fire1);
     s.frames(30);
     EXPECT_FALSE(s.animator->getBool(N::Fight1));
     EXPECT_FALSE(s.fight->meleeAttackStarted);
     EXPECT_NE(s.heroState(), N::FightMove1);
 
     CombatStreet combo;
-    combo.press(InputButtons::Fire1);
+    combo.t.tap(InputButtons::Fire1);
     combo.frames(15);  // about 0.25 s into the clip, before the stop at 0.32 s
     ASSERT_TRUE(combo.attack->leftFist);
     combo.attack->leftFist = false;
-    combo.press(InputButtons::Fire1);
+    combo.t.tap(InputButtons::Fire1);
     combo.frames(20);
     EXPECT_TRUE(combo.attack->rightFist);
     EXPECT_TRUE(combo.animator->getBool(N::Fight1));
@@ -178,7 +178,7 @@ TEST(FightMechanics, AirComboClosesUntilTouchdown) {
         s.frames(2);
         ASSERT_FALSE(s.ground->isGrounded);
         if (c.dragged) s.web->webDragged = true;
-        s.press(InputButtons::Fire1);
+        s.t.tap(InputButtons::Fire1);
         EXPECT_TRUE(s.fight->startSkyFightTime);
         const int openFrames = static_cast<int>(c.open * 60.0f);
         s.frames(openFrames - 2);
@@ -186,7 +186,7 @@ TEST(FightMechanics, AirComboClosesUntilTouchdown) {
         s.frames(4);
         EXPECT_FALSE(s.fight->allowFighting2);
         s.frames(30);
-        s.press(InputButtons::Fire1);
+        s.t.tap(InputButtons::Fire1);
         EXPECT_LE(s.fight->fightingTime, 0.0f);
 
         s.hero->transform().setPosition({0.0f, 0.05f, 0.0f});
@@ -198,7 +198,7 @@ TEST(FightMechanics, AirComboClosesUntilTouchdown) {
         auto* landing = s.hero->getComponent<PlayerLanding>();
         for (int i = 0; i < 60 && landing->playingLandAnim; ++i)
             s.frames(1);  // the touchdown's landing first
-        s.press(InputButtons::Fire1);
+        s.t.tap(InputButtons::Fire1);
         EXPECT_FLOAT_EQ(s.fight->fightingTime, FightMechanics::kWindow);
     }
 }
@@ -208,14 +208,14 @@ TEST(FightMechanics, AirGravityAndTheLungeHold) {
     CombatStreet::Setup setup;
     setup.hero.y = 150.0f;
     CombatStreet air(setup);
-    air.press(InputButtons::Fire1);
+    air.t.tap(InputButtons::Fire1);
     air.frames(1);
     EXPECT_FALSE(air.web->allowGravity);
     EXPECT_FLOAT_EQ(air.controller->gravity, 15.0f);
 
     CombatStreet s;
     s.t.input().hold(InputButtons::Jump);
-    s.press(InputButtons::Fire1);
+    s.t.tap(InputButtons::Fire1);
     EXPECT_FALSE(s.controller->moveForward);
     s.t.input().release(InputButtons::Jump);
     s.frames(20);  // 0.33 s after the release
@@ -234,7 +234,7 @@ TEST(PlayerAttack, StrikesOnATouchedCriminal) {
     EXPECT_EQ(s.attack->enemyTouched.get(), s.criminal);
     EXPECT_FLOAT_EQ(s.attack->meleeDamage, 14.0f);
 
-    s.press(InputButtons::Fire1);
+    s.t.tap(InputButtons::Fire1);
     s.frames(8);
     EXPECT_TRUE(s.attack->leftFist);
     EXPECT_TRUE(s.attack->meleeAttacking);
@@ -259,7 +259,7 @@ TEST(PlayerAttack, StrikesOnATouchedCriminal) {
 TEST(PlayerAttack, SwordBloodOncePerWindow) {
     CombatStreet s(withCriminal());
     s.frames(2);
-    s.press(InputButtons::Fire2);
+    s.t.tap(InputButtons::Fire2);
     s.frames(8);  // the first blow at 0.1 s, after a sway to the left
     EXPECT_TRUE(s.attack->swordFighting);
     EXPECT_TRUE(s.attack->swordSwayLeft);
@@ -313,7 +313,7 @@ TEST(PlayerAttack, DeadCriminalIsLetGo) {
 // hand while it swings and goes back once the clip has left the sword state.
 TEST(FightMechanics, TrailsAndTheSwordInHand) {
     CombatStreet s;
-    s.press(InputButtons::Fire1);
+    s.t.tap(InputButtons::Fire1);
     s.frames(3);  // past the left fist's trail event
     EXPECT_TRUE(s.fight->leftFistCombatTrail->emitting);
     EXPECT_FALSE(s.fight->rightFistCombatTrail->emitting);
@@ -324,7 +324,7 @@ TEST(FightMechanics, TrailsAndTheSwordInHand) {
     SceneObject* pack = s.t->find("Sword_Pack");
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(sword, nullptr);  // off
-    s.press(InputButtons::Fire2);
+    s.t.tap(InputButtons::Fire2);
     s.frames(2);
     sword = s.t->find("Sword_Model");
     ASSERT_NE(sword, nullptr);
@@ -347,7 +347,7 @@ TEST(BoneTrackers, PlayingEffectStaysWhereItStarted) {
     const Transform* hand = s.animator->getBoneTransform(HumanBone::LeftHand);
     ASSERT_NE(hand, nullptr);
     EXPECT_LT((tracker.transform().position() - hand->position()).magnitude(), 1e-4f);
-    s.press(InputButtons::Fire1);
+    s.t.tap(InputButtons::Fire1);
     s.frames(8);
     ASSERT_TRUE(s.fight->Left_Hand_Skill_Attack->isPlaying());
     EXPECT_EQ(pivot.transform().parent()->object().name(), "Bone_Trackers");
@@ -373,7 +373,7 @@ TEST(PlayerAttack, TouchesPedestriansOnly) {
         });
         s.frames(2);
         EXPECT_EQ(s.attack->touchingPed, walker);
-        s.press(InputButtons::Fire1);
+        s.t.tap(InputButtons::Fire1);
         s.frames(8);
         EXPECT_EQ(s.attack->meleeAttacking, walker);
         ped->transform().setPosition({0.0f, 0.0f, 30.0f});

@@ -55,7 +55,7 @@ TEST(EnemyDetection, FacesTheCriminalYawOnlyAndDropsTheDead) {
     ASSERT_EQ(s.detector->enemyFound.get(), s.criminal);
     s.criminal->transform().setPosition({0.25f, 0.8f, 2.0f});
     EXPECT_NEAR(s.hero->transform().eulerAngles().y, 0.0f, 1e-3f);  // not fighting: no turn
-    s.press(InputButtons::Fire1);
+    s.t.tap(InputButtons::Fire1);
     s.frames(1);
     EXPECT_TRUE(s.detector->playerFighting);
     const Vector3 e = s.hero->transform().eulerAngles();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WebFixture.h"
 #include "platform/core/Component.h"
 #include "player_controller/PlayerController.h"
 
@@ -18,6 +19,14 @@ class FrameBoostProbe : public Component {
         if (controller && controller->Extra_Jump) ++requests;
         if (controller && controller->webDragJump) ++dragJumps;
     }
+};
+
+/// A web street with the probe on the hero.
+struct ProbedStreet : WebStreet {
+    explicit ProbedStreet(const Setup& setup) : WebStreet(setup) {
+        t.build([&](World&) { probe = &hero->addComponent<FrameBoostProbe>(); });
+    }
+    FrameBoostProbe* probe = nullptr;
 };
 
 }  // namespace ch::test

@@ -112,7 +112,7 @@ TEST(GetUpMechanic, SwingAndDoubleJumpResetTheTimer) {
     EXPECT_FLOAT_EQ(s.getUp->fallTime, kDt);  // reset, then this frame in the air
     s.web->Webbing = false;
     s.getUp->fallTime = 4.5f;
-    s.press(InputButtons::Jump);
+    s.t.tap(InputButtons::Jump);
     EXPECT_LT(s.getUp->fallTime, 0.1f);
     EXPECT_FALSE(s.getUp->squashReady);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FrameBoostProbe.h"
-#include "WebFixture.h"
 #include "content/City.h"
 #include "hero/GroundDetection.h"
 #include "hero/PropSwingMechanics.h"
@@ -18,18 +17,12 @@ using namespace ch::test;
 namespace {
 
 /// The hero falling past a street pole that stands right beside it, on an empty street.
-struct PoleStreet : WebStreet {
+struct PoleStreet : ProbedStreet {
     explicit PoleStreet(float height = 4.0f, Vector3 poleFoot = {0.3f, 0.0f, 0.0f})
-        : WebStreet(setup(height)) {
+        : ProbedStreet(farFromWalls(height)) {
         t.build([&](World& w) { pole = &buildStreetPole(w, poleFoot); });
         swing = hero->getComponent<PropSwingMechanics>();
         poleCollider = pole->getComponent<Collider>();
-        t.build([&](World&) { probe = &hero->addComponent<FrameBoostProbe>(); });
-    }
-    static Setup setup(float height) {
-        Setup s = inTheAir(height);
-        s.buildings = {rightWall(40.0f)};
-        return s;
     }
     /// Runs until the swing starts, at most `limit` frames; returns whether it did.
     bool untilSwinging(int limit = 10) {
@@ -38,7 +31,6 @@ struct PoleStreet : WebStreet {
         return swing->Prop_Swinging;
     }
     SceneObject* pole = nullptr;
-    FrameBoostProbe* probe = nullptr;
     Collider* poleCollider = nullptr;
     PropSwingMechanics* swing = nullptr;
 };

@@ -64,7 +64,6 @@ struct PowerStreet : WebStreet {
                controller->movement.backSpeed;
     }
     void hold(const char* button, bool held = true) { t.input().hold(button, held); }
-    void tap(const char* button) { t.input().tap(button); }
 
     GameManager* gm = nullptr;
     JumpHeightIncrease* charge = nullptr;
@@ -164,8 +163,7 @@ TEST(JumpClimb, JumpOffAWallHoldsTheControllerOffAtTheSpotThenBoosts) {
     s.land();
     const Vector3 spot = s.climb->Jump_Spot->transform().position();
     s.hero->addComponent<ClimbingNow>().armed = true;
-    s.tap(InputButtons::Jump);
-    s.t.step(1);
+    s.t.tap(InputButtons::Jump);
     EXPECT_FALSE(s.controller->enabled());
     EXPECT_NEAR(Vector3::Distance(s.hero->transform().position(), spot), 0.0f, 0.05f);
     EXPECT_FALSE(s.climb->Revert_Player);
@@ -313,8 +311,7 @@ TEST(SuperPowers, FlightTogglesOncePerPressAndEndsWhenClimbing) {
     PowerStreet s;
     s.own(1, 0);
     s.land();
-    s.tap(InputButtons::Fly);
-    s.t.step(1);
+    s.t.tap(InputButtons::Fly);
     ASSERT_TRUE(s.powers->flightToggled);
     s.t.step(1);
     EXPECT_TRUE(s.powers->flightToggled) << "one press toggles once";
@@ -333,8 +330,7 @@ TEST(SuperPowers, FlightTogglesOncePerPressAndEndsWhenClimbing) {
     EXPECT_TRUE(s.powers->currentlyFlying);
     EXPECT_TRUE(s.animator->getBool(PowerParams::Flying));
 
-    s.tap(InputButtons::Fly);
-    s.t.step(1);
+    s.t.tap(InputButtons::Fly);
     EXPECT_FALSE(s.powers->flightToggled);
     s.t.step(1);
     EXPECT_FALSE(s.powers->flightToggled) << "one press toggles once";
@@ -346,14 +342,12 @@ TEST(SuperPowers, FlightTogglesOncePerPressAndEndsWhenClimbing) {
 
     // Switched on while climbing: ended in the same frame.
     s.hero->addComponent<ClimbingNow>().armed = true;
-    s.tap(InputButtons::Fly);
-    s.t.step(1);
+    s.t.tap(InputButtons::Fly);
     EXPECT_FALSE(s.powers->flightToggled);
 
     // Switched off in the shop: flight ends.
     s.controller->currentlyClimbingWall = false;
-    s.tap(InputButtons::Fly);
-    s.t.step(1);
+    s.t.tap(InputButtons::Fly);
     ASSERT_TRUE(s.powers->flightToggled);
     s.gm->Super_Power_5_Disabled = 1;
     s.t.step(1);
@@ -365,13 +359,11 @@ TEST(SuperPowers, WebShootOnlyOnTheGroundFiresTheProjectile) {
     s.own(1, 0);
     s.hero->transform().setPosition({0.0f, 20.0f, 0.0f});
     s.t.step(2);
-    s.tap(PowerInputs::WebShoot);
-    s.t.step(2);
+    s.t.tap(PowerInputs::WebShoot, 2);
     EXPECT_NE(s.heroState(), PowerStates::WebShoot) << "not in the air";
 
     s.landAndRecover();
-    s.tap(PowerInputs::WebShoot);
-    s.t.step(2);
+    s.t.tap(PowerInputs::WebShoot, 2);
     EXPECT_EQ(s.heroState(), PowerStates::WebShoot);
     s.t.run(0.35f);
     SceneObject* shot = s.powers->webProjectileClone.get();

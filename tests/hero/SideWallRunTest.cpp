@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FrameBoostProbe.h"
-#include "WebFixture.h"
 #include "contract/AnimationNames.h"
 #include "hero/SideDetector.h"
 #include "hero/SideWallRun.h"
@@ -15,17 +14,11 @@ namespace {
 
 /// The hero high over an empty street; the side sensors report what the test says, as they do with a
 /// "Vines" building beside the hero.
-struct RunStreet : WebStreet {
-    explicit RunStreet(const Setup& setup = quietStreet()) : WebStreet(setup) {
+struct RunStreet : ProbedStreet {
+    explicit RunStreet(const Setup& setup = farFromWalls(30.0f)) : ProbedStreet(setup) {
         run = hero->getComponent<SideWallRun>();
         left = run->Left_Side_Detector->getComponent<SideDetector>();
         right = run->Right_Side_Detector->getComponent<SideDetector>();
-        t.build([&](World&) { probe = &hero->addComponent<FrameBoostProbe>(); });
-    }
-    static Setup quietStreet() {
-        Setup s = inTheAir(30.0f);
-        s.buildings = {rightWall(40.0f)};
-        return s;
     }
     void stick(float x, float y = 0.0f) {
         t.input().setAxis(InputAxes::Horizontal, x);
@@ -35,12 +28,7 @@ struct RunStreet : WebStreet {
         left->Building_Detected = onLeft;
         right->Building_Detected = onRight;
     }
-    void pressJump() {
-        t.input().tap(InputButtons::Jump);
-        steps(1);
-    }
     SideWallRun* run = nullptr;
-    FrameBoostProbe* probe = nullptr;
     SideDetector* left = nullptr;
     SideDetector* right = nullptr;
 };
@@ -125,7 +113,7 @@ TEST(SideWallRun, JumpDuringTheRunAsksForTheBoostEveryPress) {
     s.steps(2);
     const int before = s.probe->requests;
     for (int i = 0; i < 3; ++i) {
-        s.pressJump();
+        s.tapStep(InputButtons::Jump);
         s.steps(1);
     }
     EXPECT_EQ(s.probe->requests, before + 3);
@@ -153,16 +141,16 @@ TEST(SideWallRun, TheSingleExtraJumpAfterARun) {
     s.beside(false, false);
     s.steps(30);  // 0.62 s after it: not yet
     int before = s.probe->requests;
-    s.pressJump();
+    s.tapStep(InputButtons::Jump);
     EXPECT_EQ(s.probe->requests, before);
     EXPECT_TRUE(s.run->Allow_Extra_Jump);
     s.steps(3);  // past 0.7 s
-    s.pressJump();
+    s.tapStep(InputButtons::Jump);
     EXPECT_EQ(s.probe->requests, before + 1);
     EXPECT_EQ(s.heroState(), AnimStates::DoubleJump);
     EXPECT_FALSE(s.run->Allow_Extra_Jump);
     s.steps(1);
-    s.pressJump();
+    s.tapStep(InputButtons::Jump);
     EXPECT_EQ(s.probe->requests, before + 1) << "one extra jump per run";
 }
 

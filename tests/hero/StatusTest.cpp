@@ -49,7 +49,7 @@ TEST(PlayerStatus, StaminaRegeneratesAfterASecond) {
     s.status->stamina = s.status->staminaSet = 25.0f;
     s.status->staminaDelayTime = 5.0f;  // spent just now
     s.frames(1);
-    s.press(InputButtons::Fire2);
+    s.t.tap(InputButtons::Fire2);
     for (int i = 0; i < 20 && s.status->stamina > 20.0f; ++i)
         s.frames(1);  // up to the blow
     ASSERT_FLOAT_EQ(s.status->stamina, 15.0f);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "FrameBoostProbe.h"
-#include "WebFixture.h"
 #include "contract/AnimationNames.h"
 #include "hero/DragEnemyDetection.h"
 #include "hero/FightMechanics.h"
@@ -31,23 +30,13 @@ struct Criminal {
 };
 
 /// The hero on an empty street (or in the air over it); the drag sensor holds what the test gives it.
-struct DragStreet : WebStreet {
+struct DragStreet : ProbedStreet {
     explicit DragStreet(float height = 0.05f, bool buildingInReach = false)
-        : WebStreet(setup(height, buildingInReach)) {
+        : ProbedStreet(buildingInReach ? inTheAir(height) : farFromWalls(height)) {
         drag = hero->getComponent<WebDragMechanic>();
         sensor = drag->dragEnemyDetector.get();
         fight = hero->getComponent<FightMechanics>();
-        t.build([&](World&) {
-            probe = &hero->addComponent<FrameBoostProbe>();
-            // The get-up comes with the landing; until the rig has it, the fixture carries its field.
-            if (!hero->getComponent<GetUpMechanic>()) hero->addComponent<GetUpMechanic>();
-        });
         getUp = hero->getComponent<GetUpMechanic>();
-    }
-    static Setup setup(float height, bool buildingInReach) {
-        Setup s = inTheAir(height);
-        s.buildings = {rightWall(buildingInReach ? 7.0f : 40.0f)};
-        return s;
     }
     Criminal criminal(Vector3 at) {
         Criminal c;
@@ -74,15 +63,10 @@ struct DragStreet : WebStreet {
         return c;
     }
     void target(const Criminal* c) { sensor->enemyDetected = c ? c->body : nullptr; }
-    void pressDrag() {
-        t.input().tap(InputButtons::WebDrag);
-        steps(1);
-    }
     WebDragMechanic* drag = nullptr;
     DragEnemyDetection* sensor = nullptr;
     FightMechanics* fight = nullptr;
     GetUpMechanic* getUp = nullptr;
-    FrameBoostProbe* probe = nullptr;
 };
 
 }  // namespace
@@ -92,7 +76,7 @@ TEST(WebDrag, APressWithoutATargetOnlyPlaysThePullAndTheSound) {
         SCOPED_TRACE(inAir ? "in the air" : "on the ground");
         DragStreet s(inAir ? 12.0f : 0.05f);
         s.getUp->fallTime = 3.0f;
-        s.pressDrag();
+        s.tapStep(InputButtons::WebDrag);
         EXPECT_EQ(s.heroState(), inAir ? AnimStates::WebDragAir : AnimStates::WebDragGround);
         EXPECT_TRUE(s.drag->webSound->isPlaying());
         EXPECT_LT(s.getUp->fallTime, 0.05f) << "reset; the timer counts on from zero";
@@ -109,7 +93,7 @@ TEST(WebDrag, InTheAirWithATargetTheBoostAndTheLongCombo) {
     Criminal c = s.criminal({0.0f, 12.0f, 6.0f});
     s.target(&c);
     s.getUp->fallTime = 3.0f;
-    s.pressDrag();
+    s.tapStep(InputButtons::WebDrag);
     EXPECT_EQ(s.probe->dragJumps, 1);
     EXPECT_FLOAT_EQ(s.fight->skyFightTime, WebDragMechanic::kDraggedSkyFight);
     EXPECT_TRUE(s.web->webDragged);
@@ -121,7 +105,7 @@ TEST(WebDrag, TheGroundDragPullsTheRagdollToTheSpotAndPutsItDown) {
     DragStreet s;
     Criminal c = s.criminal({0.0f, 0.0f, 6.0f});
     s.target(&c);
-    s.pressDrag();
+    s.tapStep(InputButtons::WebDrag);
     ASSERT_TRUE(s.drag->dragged);
     EXPECT_TRUE(c.enemy->isRagdoll);
     EXPECT_TRUE(c.boneBody->isKinematic());
@@ -156,7 +140,7 @@ TEST(WebDrag, AnyChangeOfTargetGivesThePreviousItsRagdollBack) {
         Criminal first = s.criminal({0.0f, 0.0f, 8.0f});
         Criminal second = s.criminal({2.0f, 0.0f, 8.0f});
         s.target(&first);
-        s.pressDrag();
+        s.tapStep(InputButtons::WebDrag);
         s.steps(1);
         ASSERT_TRUE(first.boneBody->isKinematic());
         if (change == NewCriminal) {

@@ -59,6 +59,12 @@ struct WebStreet : GameHeroScene {
         s.hero.y = height;
         return s;
     }
+    /// `inTheAir`, with the building out of the web's reach (its wall 40 m off): an empty street.
+    static Setup farFromWalls(float height) {
+        Setup s = inTheAir(height);
+        s.buildings = {rightWall(40.0f)};
+        return s;
+    }
 
     explicit WebStreet(const Setup& setup);
     WebStreet() : WebStreet(Setup{}) {}

@@ -45,10 +45,7 @@ struct JumpScene : HeroScene {
         frames(5);
     }
     void frames(int n) { t.step(n, dt); }
-    void tapJump() {
-        t.input().tap("Jump");
-        frames(1);
-    }
+    void tapJump() { t.tap("Jump", 1, dt); }
     bool landed() const { return pc().grounded.currentlyGrounded && !pc().inMidAirFromJump; }
     /// Frames until the hero stands after a jump (the landing frame is the last one run).
     int untilLanded() {

@@ -29,6 +29,8 @@ struct GameHeroScene {
 
     /// Frames of exactly one physics step each.
     void steps(int n) { t.physicsSteps(n); }
+    /// Taps `button` in the next frame of one physics step and runs it.
+    void tapStep(const std::string& button) { t.tap(button, 1, World::kFixedDeltaTime); }
 
   protected:
     GameHeroScene();

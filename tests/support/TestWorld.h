@@ -31,6 +31,11 @@ class TestWorld {
         for (int i = 0; i < frames; ++i)
             world_->frame(dt);
     }
+    /// Taps `button` (down and up within the next frame) and runs `frames` frames of `dt`.
+    void tap(const std::string& button, int frames = 1, float dt = 1.0f / 60.0f) {
+        input_->tap(button);
+        step(frames, dt);
+    }
     /// Runs whole frames of `dt` until at least `seconds` of unscaled time have passed.
     void run(float seconds, float dt = 1.0f / 60.0f) {
         int frames = static_cast<int>(seconds / dt + 0.5f);

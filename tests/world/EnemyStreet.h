@@ -14,8 +14,8 @@
 #include "hero/PlayerStatus.h"
 #include "hero/WebDragMechanic.h"
 #include "platform/anim/Animator.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/present/ParticleEffect.h"
+#include "support/SceneFixtures.h"
 #include "support/TestWorld.h"
 #include "world/EnemyAI.h"
 
@@ -38,9 +38,7 @@ struct EnemyStreet {
     explicit EnemyStreet(const Setup& setup) {
         Layers::registerNames(t->physics());
         t.build([&](World& w) {
-            SceneObject& street = w.createObject("Ground");
-            street.transform().setPosition({0.0f, -0.5f, 0.0f});
-            street.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({200.0f, 1.0f, 200.0f}); });
+            addBox(w, "Ground", {0.0f, -0.5f, 0.0f}, {200.0f, 1.0f, 200.0f});
             w.createObject("GameState").addComponent<GameManager>();
             hero = buildHeroRig(w, {0.0f, setup.heroHeight, 0.0f}).root;
             if (setup.fightRange) addEnemyFightRange(w, *hero);

@@ -14,8 +14,8 @@
 #include "hero/DefendMechanic.h"
 #include "hero/PlayerStatus.h"
 #include "platform/anim/ClipPlayer.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/ui/UIText.h"
+#include "support/SceneFixtures.h"
 #include "support/TestWorld.h"
 #include "world/EnemyAI.h"
 #include "world/ManageSideMissions.h"
@@ -38,9 +38,7 @@ struct MissionStreet {
         : t(seed) {
         Layers::registerNames(t->physics());
         t.build([&](World& w) {
-            SceneObject& street = w.createObject("Ground");
-            street.transform().setPosition({0.0f, -0.5f, 0.0f});
-            street.addComponentWith<BoxCollider>([](BoxCollider& b) { b.setSize({400.0f, 1.0f, 400.0f}); });
+            addBox(w, "Ground", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f});
             w.createObject("GameState").addComponent<GameManager>();
             hero = buildHeroRig(w, {0.0f, 0.05f, -100.0f}).root;
             buildGameHud(w, *hero);
