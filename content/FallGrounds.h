@@ -16,7 +16,7 @@ struct FallGrounds {
     float towerAlong = 24.0f;    // the tower's centre, along x from the crossing
     float towerWidth = 5.0f;     // along the street
     float towerDepth = 5.0f;     // across it, from the block's edge toward the street's centre line
-    float towerHeight = 168.0f;  // a walk off the roof falls a little over 4 s
+    float towerHeight = 160.0f;  // a walk off the roof falls 4.3 s, mid-way in the lightest squash
     float liftSize = 4.0f;       // square, beside the tower on the crossing's side
     float liftTop = 0.3f;        // low enough to step on in the street
     float liftPeriod = 48.0f;    // s for a trip up and down again

@@ -44,8 +44,10 @@ const RopeRigSettings& ropeRigSettings();
 struct HeroRigOptions {
     Vector3 position{};
     Quaternion rotation = Quaternion::identity();
-    /// m: small enough for the wall probes to reach past the capsule.
-    float radius = 0.27f;
+    /// m. With the body's skin (0.08 m) the hero rests 0.32 m from a wall: within the third of a metre
+    /// the climbing side probes reach (so it turns into an inner corner) and short of the 0.35 m at
+    /// which a climber counts as drifted off its wall.
+    float radius = 0.24f;
     /// m, feet to head.
     float height = 1.8f;
     /// m the capsule climbs without a jump.

@@ -14,6 +14,13 @@
 
 namespace ch::hero_rig {
 
+namespace {
+/// m: the ground boxes under the feet, square within the body's circle (radius 0.24 m). Wider, their
+/// corners reach a criminal's strike range as the hero stands up against him: he counts as ground,
+/// pushes the hero back, and leaving takes the ground away for a frame.
+constexpr Vector3 kGroundBox{0.28f, 0.3f, 0.28f};
+}  // namespace
+
 Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes) {
     auto box = [&](SceneObject& o, Vector3 size) {
         if (withVolumes) boxTrigger(o, size);
@@ -24,7 +31,7 @@ Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes) {
     Sensors s;
     SceneObject& ground = child(w, "GroundDetector", hero, {0.0f, 0.0f, 0.0f});
     ground.setTag(Tags::GroundDetector);
-    box(ground, {0.4f, 0.3f, 0.4f});
+    box(ground, kGroundBox);
     ground.addComponentWith<GroundDetection>([&](GroundDetection& g) {
         g.playerController = &hero;
         g.secondaryDetection = true;
@@ -32,7 +39,7 @@ Sensors buildSensors(World& w, SceneObject& hero, bool withVolumes) {
     s.ground = &ground;
 
     SceneObject& fightGround = child(w, "FightGroundDetector", hero, {0.0f, 0.0f, 0.0f});
-    box(fightGround, {0.4f, 0.3f, 0.4f});
+    box(fightGround, kGroundBox);
     s.fightGround = &fightGround.addComponent<SimpleGroundDetection>();
 
     // Its forward ray starts inside the hero, so a criminal at arm's length is seen too.
