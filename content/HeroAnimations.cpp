@@ -66,7 +66,7 @@ std::shared_ptr<AnimatorController> build() {
 
     c->addLayer("Base Layer").defaultState = Movement;
     c->addState(Movement, 1.0f, true);
-    addFootstepEvents(*c);
+    addFootstepStates(*c);
     c->addState(Jump, 0.6f);
     c->addState(DoubleJump, 0.7f);
     c->addState(Falling, 0.8f, true);

@@ -363,8 +363,9 @@ std::shared_ptr<const BlendTree> movementTree() {
 }  // namespace
 
 void addHeroPoses(AnimatorController& c) {
-    if (AnimatorController::State* movement = state(c, AnimStates::Movement))
-        movement->blend = movementTree();
+    const std::shared_ptr<const BlendTree> movement = movementTree();
+    for (const char* walkOrRun : {AnimStates::Movement, AnimStates::Run})
+        if (AnimatorController::State* s = state(c, walkOrRun)) s->blend = movement;
     setPose(c, AnimStates::Jump, pose(kJump, kJumpHips));
     setPose(c, AnimStates::DoubleJump, pose(kDoubleJump));
     setPose(c, AnimStates::Falling, pose(kFalling));

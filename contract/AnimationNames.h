@@ -36,6 +36,9 @@ inline constexpr const char* SideRunLeft = "Side_Run_Left";
 inline constexpr const char* SideRunRight = "Side_Run_Right";
 inline constexpr const char* WebDragGround = "WebDrag_Ground";
 inline constexpr const char* WebDragAir = "WebDrag_Air";
+/// The run loop: the movement blend again, entered and left by `AnimParams::Speed`; it carries the
+/// run steps, "Movement" the walk steps.
+inline constexpr const char* Run = "Run";
 
 /// The web line's animator.
 inline constexpr const char* WebLineIdle = "Idle";

@@ -32,8 +32,15 @@ namespace ch {
 namespace {
 
 constexpr int kFootstepClips = 4;
-/// s into the movement loop at which a foot comes down.
+/// s into the walk and run loops at which a foot comes down.
 constexpr float kStepTimes[] = {0.25f, 0.75f};
+/// m/s: above this the walk loop gives way to the run loop...
+constexpr float kRunAboveSpeed = 4.5f;
+/// m/s: ...and below this the run loop to the walk loop (the gap keeps a speed near the line from
+/// flickering between them).
+constexpr float kWalkBelowSpeed = 4.0f;
+/// Of the target loop's length: the cross-fade between walk and run.
+constexpr float kWalkRunFade = 0.2f;
 
 /// A flat dark blob on the ground under the hero.
 SceneObject& shadow(World& w, const char* name, SceneObject& hero, float radius, float alpha) {
@@ -134,10 +141,19 @@ void buildCameraParts(World& w, SceneObject& hero, SceneObject& camera) {
 
 }  // namespace
 
-void addFootstepEvents(AnimatorController& c) {
+void addFootstepStates(AnimatorController& c) {
+    using Mode = AnimatorController::ConditionMode;
+    c.addState(AnimStates::Run, 1.0f, true);
+    const auto fade = [&](const char* from, const char* to, Mode mode, float speed) {
+        auto& t = c.addTransition(from, to);
+        t.conditions.push_back({AnimParams::Speed, mode, speed});
+        t.duration = kWalkRunFade;
+    };
+    fade(AnimStates::Movement, AnimStates::Run, Mode::Greater, kRunAboveSpeed);
+    fade(AnimStates::Run, AnimStates::Movement, Mode::Less, kWalkBelowSpeed);
     for (const float t : kStepTimes) {
         c.addEvent(AnimStates::Movement, t, FootstepEvents::Step);
-        c.addEvent(AnimStates::Movement, t, FootstepEvents::RunStep);
+        c.addEvent(AnimStates::Run, t, FootstepEvents::RunStep);
     }
 }
 

@@ -10,8 +10,9 @@ class World;
 /// the climb pivots, the animator speed, the footsteps with their loudness and the blob shadows;
 /// and, with a camera, the camera's view effects with its rig animator, connector and follower.
 void buildLooksRig(World& world, SceneObject& hero, SceneObject* camera);
-/// The footstep events of the hero's movement loop: a walk step and a run step each time a foot comes
-/// down (the loudness component picks which one is heard).
-void addFootstepEvents(AnimatorController& controller);
+/// The run loop beside the movement (walk) loop, with the transitions between them by speed, and
+/// their footstep events: walk steps on the walk loop, run steps on the run loop, each time a foot
+/// comes down. Call after the movement state is added.
+void addFootstepStates(AnimatorController& controller);
 
 }  // namespace ch

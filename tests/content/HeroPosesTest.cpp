@@ -80,7 +80,8 @@ TEST(HeroPoses, AWalkSwingsTheHandsWithTheStrideAndIdleKeepsThemStill) {
 TEST(HeroPoses, EveryStateTheHeroPlaysHasAPose) {
     const auto& layer = heroAnimatorController()->layers.front();
     std::vector<std::string> names = {AnimStates::Movement, AnimStates::Jump, AnimStates::DoubleJump,
-                                      AnimStates::Falling,  AnimStates::Land, AnimStates::WebZip};
+                                      AnimStates::Falling,  AnimStates::Land, AnimStates::WebZip,
+                                      AnimStates::Run};
     for (int i = 1; i <= AnimStates::kWebSwingCount; ++i)
         for (bool left : {true, false})
             names.push_back(AnimStates::sided(AnimStates::WebSwingStem, i, left));
