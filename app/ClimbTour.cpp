@@ -26,7 +26,8 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
                         1.0f);  // every face of the course that is climbed first looks back at the start
     const float turned = std::fabs(Mathf::DeltaAngle(grabYaw_, hero.transform().eulerAngles().y));
 
-    const bool walking = step_ == Step::WalkToColumn || step_ == Step::WalkToBlock;
+    const bool walking =
+        step_ == Step::WalkToColumn || step_ == Step::WalkToBlock || step_ == Step::WalkToCorner;
     if (walking && climbing) {
         // A face caught on the way (after a fight, say): climb down it and let go at its foot. Grabbed
         // from the street with the stick held down, the pull down does nothing until the stick has come
@@ -107,6 +108,29 @@ bool ClimbTour::fill(InputFrame& frame, World& world, SceneObject& hero) {
             if (jumpOffAfter(frame, time_, 0.6f)) next(Step::LetGo);
             break;
         case Step::LetGo:
+            if (landed(grounded, time_)) next(Step::WalkToCorner);
+            break;
+        case Step::WalkToCorner:
+            // Before the long wall, a little way along it from the inner corner.
+            if (walkToward(frame, world, hero, course_.corner + Vector3(1.5f, 0.0f, -1.5f), 0.3f))
+                next(Step::GrabLongWall);
+            break;
+        case Step::GrabLongWall:
+            setStickToward(frame, ahead, yaw);
+            if (climbing) {
+                grabYaw_ = hero.transform().eulerAngles().y;
+                next(Step::ClimbIntoCorner);
+            }
+            break;
+        case Step::ClimbIntoCorner:
+            // Sideways into the corner: the hero turns onto the short wall without letting go.
+            setClimbStick(frame, -1.0f, 0.0f);
+            if (turned > 85.0f || !climbing || time_ > 3.0f) next(Step::LeaveCorner);
+            break;
+        case Step::LeaveCorner:
+            if (!climbing || jumpOffAfter(frame, time_, 0.3f)) next(Step::LetGoCorner);
+            break;
+        case Step::LetGoCorner:
             if (landed(grounded, time_)) next(Step::Done);
             break;
         case Step::Done:

@@ -26,11 +26,17 @@ enum class ClimbStep {
     TurnBack,
     Hang,
     LetGo,
+    WalkToCorner,
+    GrabLongWall,
+    ClimbIntoCorner,
+    LeaveCorner,
+    LetGoCorner,
     Done
 };
 
 /// The climbing course: up the column and round its corner, then up the block's face and over its
-/// top, across the top and off the far edge, where the hero turns round and grabs back on.
+/// top, across the top and off the far edge, where the hero turns round and grabs back on; then sideways
+/// along the L's long wall into its inner corner and on round it onto the short wall.
 class ClimbTour final : public StepTour<ClimbStep> {
   public:
     /// The seed picks how high the hero climbs on the column before going round it.

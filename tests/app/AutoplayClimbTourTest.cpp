@@ -28,7 +28,8 @@ TEST(AutoplayClimbTour, RoundsACornerPullsUpAndGrabsBackOnOffTheFarEdge) {
 
         bool wasClimbing = false, wasPulling = false, wasTurning = false;
         float grabYaw = 0.0f, mostTurned = 0.0f;
-        int columnGrabs = 0, pullUps = 0, turnBacks = 0, grabsBelowFarEdge = 0;
+        int columnGrabs = 0, pullUps = 0, turnBacks = 0, grabsBelowFarEdge = 0, innerCornerTurns = 0;
+        bool wasInnerCorner = false;
         bool onTop = false;
         for (int frame = 0; frame < 90 * 60; ++frame) {
             SceneObject* hero = nullptr;
@@ -52,6 +53,9 @@ TEST(AutoplayClimbTour, RoundsACornerPullsUpAndGrabsBackOnOffTheFarEdge) {
             if (pc.currentlyClimbingWall && !wasClimbing && std::fabs(p.z - course.blockFar()) < 0.8f &&
                 p.y < course.blockSize.y)
                 ++grabsBelowFarEdge;
+            const bool innerCorner = pc.currentlyClimbingWall && pc.rotationState == 4.0f;
+            if (innerCorner && !wasInnerCorner) ++innerCornerTurns;
+            wasInnerCorner = innerCorner;
             wasClimbing = pc.currentlyClimbingWall;
             wasPulling = pc.pullingUp;
         }
@@ -61,5 +65,6 @@ TEST(AutoplayClimbTour, RoundsACornerPullsUpAndGrabsBackOnOffTheFarEdge) {
         EXPECT_TRUE(onTop);
         EXPECT_GE(turnBacks, 1);
         EXPECT_GE(grabsBelowFarEdge, 1);
+        EXPECT_GE(innerCornerTurns, 1);  // into the L's inner corner
     }
 }
